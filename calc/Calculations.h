@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Fields.h"
+
+// The handlers behind the calculator buttons. Each runs its fixed sequence of
+// steps on the fields of one window and keeps nothing between clicks.
+namespace calc {
+
+void CalculateRecoveryTime(Fields& mainWindow);
+void CalculateGemSynthesis(Fields& mainWindow);
+void ClearMainFields(Fields& mainWindow);
+void CalculateGemBatch(Fields& batchWindow);
+void ClearBatchFields(Fields& batchWindow);
+
+} // namespace calc
