@@ -1,0 +1,30 @@
+// The floor for start-up: the least a Qt Widgets program does to show one
+// window with one label in the program's 12-pixel CJK font, quitting once the
+// window has painted its first frame.
+#include "FirstFrame.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+int main(int, char** argv) {
+    int argc = 1;
+    char* args[] = {argv[0], nullptr};
+    QApplication app(argc, args);
+
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono")});
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    QWidget window;
+    window.resize(200, 60);
+    QLabel label(QStringLiteral("体活恢复时间计算"), &window);
+    label.move(10, 10);
+    new bench::QuitAfterFirstFrame(&window); // owned by the window
+    window.show();
+    return QApplication::exec();
+}
