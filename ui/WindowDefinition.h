@@ -54,18 +54,18 @@ inline constexpr bool Hidden = false;
 struct ControlDef {
     std::string_view name; // the control name, also the widget's objectName
     Kind kind;
-    std::string_view container; // "" for the client area, else a group box or tab control
+    std::string_view container{}; // "" for the client area, else a group box or tab control
     int left, top, width, height;
-    std::string_view caption; // label or button text; a tab control's page titles joined by '|'
+    std::string_view caption{}; // label or button text; a tab control's page titles joined by '|'
     bool visible = Shown;
     Rgb colour = Black;        // text colour
     Pointer pointer = Pointer::Arrow;
-    std::string_view handler;  // bound by name: clicked (button), left press (transparent
+    std::string_view handler{};  // bound by name: clicked (button), left press (transparent
                                // label, picture box), page changed (tab control)
-    std::string_view accessibleName; // edit boxes: what a screen reader calls the field
+    std::string_view accessibleName{}; // edit boxes: what a screen reader calls the field
     int page = 0;              // the page of a tab-control container, from 0
     Fit fit = Fit::Grow;       // labels only
-    std::string_view defaultButton; // edit boxes: the button that Enter runs
+    std::string_view defaultButton{}; // edit boxes: the button that Enter runs
 };
 
 // Settings shared by a whole window.
