@@ -1,0 +1,68 @@
+#pragma once
+
+// The core operations that the program runs on: windows, the message loop,
+// the program directory and the two file operations of the skin. This is the
+// only place that touches Qt's window, file and application services.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/WindowDefinition.h"
+
+namespace ui {
+
+class Window;
+
+// Creates the application object for the program, handing Qt nothing but the
+// program name, and gives it the runtime's look (Look.h).
+void StartRuntime(const char* programName);
+
+// Creates and shows the start window with all its controls, then runs its
+// created handler. Closing or disposing this window ends RunMessageLoop.
+Window& LoadStartWindow(const WindowDef& definition);
+
+// Delivers events until the start window is gone.
+void RunMessageLoop();
+
+// Ends the program with every window still open.
+[[noreturn]] void EndProgram(int exitCode);
+
+// Opens the window without blocking the others. A window that is already
+// open is raised and activated instead; a closed window was destroyed, so
+// opening it again starts with empty fields.
+Window& LoadWindow(const WindowDef& definition);
+
+// Closes and destroys the window if it is open. Disposing the start window
+// ends the message loop and takes every other window with it.
+void DisposeWindow(const WindowDef& definition);
+
+// The live window of that definition, or nullptr when it is not open.
+Window* OpenWindow(const WindowDef& definition);
+
+// The directory that holds the executable, ending with the platform's
+// separator. UTF-8.
+std::string ProgramDirectory();
+
+// Makes the file at the path hold exactly the bytes. Whatever stands at the
+// path (a file or a link, never followed) is removed first and the file is
+// created anew, so nothing is ever written through a link or into a file
+// this call did not create. On any failure it gives up without a word.
+void WriteBytesToFile(const std::string& path, std::span<const char> bytes);
+
+// Removes the file or the link itself at the path; never a link's target and
+// never a directory.
+void RemoveFile(const std::string& path);
+
+// A control's text by window and control name, UTF-8.
+std::string ControlText(const Window& window, std::string_view control);
+void SetControlText(Window& window, std::string_view control, std::string_view text);
+
+namespace testing {
+// Points ProgramDirectory at another directory (which must end with a
+// separator); nullopt restores the executable's directory. Tests only.
+void OverrideProgramDirectory(std::optional<std::string> directory);
+} // namespace testing
+
+} // namespace ui

@@ -1,0 +1,49 @@
+#pragma once
+
+// A live window built from a WindowDef. Its controls are child widgets whose
+// objectName is the control name; the calculations see them as calc::Fields.
+
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+#include "calc/Fields.h"
+#include "ui/WindowDefinition.h"
+
+namespace ui {
+
+class Window : public QWidget, public calc::Fields {
+    Q_OBJECT
+
+public:
+    // Only the builder makes windows (WindowBuilder.h); the definition must
+    // outlive the window, which holds on to it.
+    explicit Window(const WindowDef& definition, QWidget* parent = nullptr);
+
+    const WindowDef& definition() const { return definition_; }
+
+    // The control of that name, or nullptr when the window has none.
+    QWidget* control(std::string_view name) const;
+    template <class Widget> Widget* controlAs(std::string_view name) const {
+        return qobject_cast<Widget*>(control(name));
+    }
+
+    // calc::Fields: the text of a control by name, UTF-8. A name the window
+    // does not have is a programming error and stops the program.
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, std::string_view text) override;
+
+    // The outer size that the definition asks for, frame included where the
+    // platform reports one: called again whenever the frame becomes known.
+    void fitOuterSize();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    const WindowDef& definition_;
+};
+
+} // namespace ui
