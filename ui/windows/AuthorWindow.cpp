@@ -1,8 +1,34 @@
 #include "ui/windows/Windows.h"
 
+#include <array>
+
+// One picture box showing the author's picture at its own size. The box is a
+// little larger than the picture and, at 352 pixels, wider than the window:
+// the border hides its right edge.
 namespace ui::windows {
 
-// Controls arrive with this window's own change.
+namespace {
+
+// A press on the picture is bound but changes nothing.
+void IgnorePicturePress(Window&) {}
+
+constexpr std::array Controls{
+    ControlDef{.name = "图片框1",
+               .kind = Kind::PictureBox,
+               .left = 0,
+               .top = 0,
+               .width = 352,
+               .height = 264,
+               .caption = ":/resources/author.gif",
+               .handler = "IgnorePicturePress"},
+};
+
+constexpr std::array Handlers{
+    HandlerBinding{"IgnorePicturePress", &IgnorePicturePress},
+};
+
+} // namespace
+
 const WindowDef& AuthorWindow() {
     static const WindowDef definition{
         .name = "AuthorWindow",
@@ -12,8 +38,8 @@ const WindowDef& AuthorWindow() {
         .icon = "",
         .settings = SecondaryWindowSettings,
         .createdHandler = "",
-        .controls = {},
-        .handlers = {},
+        .controls = Controls,
+        .handlers = Handlers,
     };
     return definition;
 }

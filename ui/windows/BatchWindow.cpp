@@ -1,8 +1,210 @@
+#include "calc/Calculations.h"
+#include "ui/Window.h"
 #include "ui/windows/Windows.h"
 
+#include <array>
+#include <cstddef>
+
+// Eleven gem rows, a line of totals, two buttons and, behind them, the hidden
+// scratch fields in which the batch calculation passes its steps' values on.
 namespace ui::windows {
 
-// Controls arrive with this window's own change.
+namespace {
+
+// One gem row as it is drawn: a caption, "目标等级:", the level field,
+// "一级宝石价格:", the price field and "万". The "目标等级:" labels are not
+// numbered in row order, and the price labels of rows 8 to 10 sit one pixel
+// further left.
+struct GemRow {
+    std::string_view rowLabel, rowCaption;
+    int rowTop;
+    std::string_view levelLabel;
+    int levelLabelTop;
+    std::string_view levelField;
+    int levelFieldTop;
+    std::string_view priceLabel;
+    int priceLabelLeft, priceLabelTop;
+    std::string_view priceField;
+    int priceFieldTop;
+    std::string_view unitLabel;
+    int unitLabelTop;
+    std::string_view levelName, priceName; // what a screen reader calls the two fields
+};
+
+constexpr std::array<GemRow, 11> GemRows{{
+    // clang-format off
+    {"标签1",  "宝石1:",    6, "标签21",   7, "编辑框1",   11, "标签23", 174,   7, "编辑框12",  12, "标签34",   8, "宝石1 目标等级",  "宝石1 一级宝石价格"},
+    {"标签2",  "宝石2:",   34, "标签19",  35, "编辑框2",   38, "标签24", 174,  35, "编辑框13",  38, "标签35",  36, "宝石2 目标等级",  "宝石2 一级宝石价格"},
+    {"标签3",  "宝石3:",   62, "标签20",  63, "编辑框3",   66, "标签25", 174,  63, "编辑框14",  67, "标签36",  64, "宝石3 目标等级",  "宝石3 一级宝石价格"},
+    {"标签4",  "宝石4:",   90, "标签22",  91, "编辑框4",   94, "标签26", 174,  91, "编辑框15",  95, "标签37",  92, "宝石4 目标等级",  "宝石4 一级宝石价格"},
+    {"标签5",  "宝石5:",  118, "标签14", 119, "编辑框5",  122, "标签27", 174, 119, "编辑框16", 123, "标签38", 120, "宝石5 目标等级",  "宝石5 一级宝石价格"},
+    {"标签6",  "宝石6:",  146, "标签18", 147, "编辑框6",  150, "标签28", 174, 147, "编辑框17", 151, "标签39", 148, "宝石6 目标等级",  "宝石6 一级宝石价格"},
+    {"标签7",  "宝石7:",  174, "标签15", 175, "编辑框7",  178, "标签29", 174, 175, "编辑框18", 179, "标签40", 176, "宝石7 目标等级",  "宝石7 一级宝石价格"},
+    {"标签8",  "宝石8:",  202, "标签17", 203, "编辑框8",  206, "标签30", 173, 203, "编辑框19", 207, "标签41", 204, "宝石8 目标等级",  "宝石8 一级宝石价格"},
+    {"标签9",  "宝石9:",  230, "标签16", 231, "编辑框9",  234, "标签31", 173, 231, "编辑框20", 234, "标签42", 232, "宝石9 目标等级",  "宝石9 一级宝石价格"},
+    {"标签10", "宝石10:", 258, "标签12", 259, "编辑框10", 262, "标签32", 173, 259, "编辑框21", 263, "标签43", 260, "宝石10 目标等级", "宝石10 一级宝石价格"},
+    {"标签11", "宝石11:", 287, "标签13", 288, "编辑框11", 291, "标签33", 174, 288, "编辑框22", 292, "标签44", 288, "宝石11 目标等级", "宝石11 一级宝石价格"},
+    // clang-format on
+}};
+
+// What every row shares: the columns' left edges, sizes and fixed captions.
+constexpr int RowLabelLeft = 6, RowLabelWidth = 40, LabelHeight = 24;
+constexpr int LevelLabelLeft = 47, LevelLabelWidth = 56;
+constexpr int LevelFieldLeft = 112, PriceFieldLeft = 264, FieldWidth = 40, FieldHeight = 16;
+constexpr int PriceLabelWidth = 80;
+constexpr int UnitLabelLeft = 312, UnitLabelWidth = 16;
+
+constexpr std::array<ControlDef, 6> expand(const GemRow& row) {
+    return {{
+        {.name = row.rowLabel,
+         .kind = Kind::Label,
+         .left = RowLabelLeft,
+         .top = row.rowTop,
+         .width = RowLabelWidth,
+         .height = LabelHeight,
+         .caption = row.rowCaption},
+        {.name = row.levelLabel,
+         .kind = Kind::Label,
+         .left = LevelLabelLeft,
+         .top = row.levelLabelTop,
+         .width = LevelLabelWidth,
+         .height = LabelHeight,
+         .caption = "目标等级:"},
+        {.name = row.levelField,
+         .kind = Kind::EditBox,
+         .left = LevelFieldLeft,
+         .top = row.levelFieldTop,
+         .width = FieldWidth,
+         .height = FieldHeight,
+         .accessibleName = row.levelName,
+         .defaultButton = "按钮1"},
+        {.name = row.priceLabel,
+         .kind = Kind::Label,
+         .left = row.priceLabelLeft,
+         .top = row.priceLabelTop,
+         .width = PriceLabelWidth,
+         .height = LabelHeight,
+         .caption = "一级宝石价格:"},
+        {.name = row.priceField,
+         .kind = Kind::EditBox,
+         .left = PriceFieldLeft,
+         .top = row.priceFieldTop,
+         .width = FieldWidth,
+         .height = FieldHeight,
+         .accessibleName = row.priceName,
+         .defaultButton = "按钮1"},
+        {.name = row.unitLabel,
+         .kind = Kind::Label,
+         .left = UnitLabelLeft,
+         .top = row.unitLabelTop,
+         .width = UnitLabelWidth,
+         .height = LabelHeight,
+         .caption = "万"},
+    }};
+}
+
+// "共需1J宝石" is a little wider than its label in a 6/12-pixel font; like
+// "宝石10:" and "宝石11:" it grows to the right (Fit::Grow) to show whole.
+constexpr std::array<ControlDef, 10> TotalsAndButtons{{
+    // clang-format off
+    {.name = "标签45",   .kind = Kind::Label,   .left = 1,   .top = 318, .width = 58,  .height = 16, .caption = "共需1J宝石"},
+    {.name = "编辑框23", .kind = Kind::EditBox, .left = 62,  .top = 318, .width = 40,  .height = 16, .accessibleName = "共需1J宝石", .defaultButton = "按钮1"},
+    {.name = "标签46",   .kind = Kind::Label,   .left = 107, .top = 318, .width = 16,  .height = 16, .caption = "颗"},
+    {.name = "标签47",   .kind = Kind::Label,   .left = 125, .top = 318, .width = 56,  .height = 16, .caption = "共需体力:"},
+    {.name = "编辑框24", .kind = Kind::EditBox, .left = 179, .top = 319, .width = 48,  .height = 16, .accessibleName = "共需体力", .defaultButton = "按钮1"},
+    {.name = "标签48",   .kind = Kind::Label,   .left = 234, .top = 318, .width = 32,  .height = 16, .caption = "成本:"},
+    {.name = "编辑框25", .kind = Kind::EditBox, .left = 264, .top = 319, .width = 48,  .height = 16, .accessibleName = "成本", .defaultButton = "按钮1"},
+    {.name = "标签49",   .kind = Kind::Label,   .left = 317, .top = 315, .width = 16,  .height = 24, .caption = "万"},
+    {.name = "按钮1",    .kind = Kind::Button,  .left = 16,  .top = 349, .width = 160, .height = 32, .caption = "计算", .handler = "CalculateGemBatch"},
+    {.name = "按钮2",    .kind = Kind::Button,  .left = 192, .top = 349, .width = 120, .height = 32, .caption = "清空", .handler = "ClearBatchFields"},
+    // clang-format on
+}};
+
+// The scratch fields 编辑框26 to 编辑框80, five groups of eleven, the k-th of
+// each group belonging to gem row k. Their places lie among the visible rows
+// and matter only as part of the definition: they are never shown.
+constexpr int FirstScratchField = 26;
+constexpr int ScratchFieldWidth = 32, ScratchFieldHeight = 16;
+
+struct ScratchGroup {
+    int left;
+    std::array<int, 11> tops;
+};
+
+constexpr std::array<ScratchGroup, 5> ScratchGroups{{
+    {128, {8, 40, 64, 96, 120, 152, 176, 208, 232, 264, 288}}, // level less one
+    {280, {8, 40, 64, 88, 120, 152, 184, 208, 232, 264, 288}}, // level-1 gems
+    {176, {8, 32, 64, 96, 120, 152, 176, 208, 232, 264, 288}}, // row cost
+    {216, {8, 40, 64, 96, 120, 152, 176, 208, 232, 264, 288}}, // power of the level
+    {48, {8, 40, 64, 96, 128, 152, 176, 208, 240, 264, 288}},  // row stamina
+}};
+constexpr int ScratchCount = static_cast<int>(ScratchGroups.size() * 11);
+
+// The two fields that differ from their group.
+constexpr int NarrowLeftField = 35, NarrowLeftFieldLeft = 120;
+constexpr int TallField = 48, TallFieldHeight = 24;
+
+// Storage for the scratch fields' names, "编辑框26" to "编辑框80".
+struct FieldName {
+    static constexpr std::string_view Prefix = "编辑框";
+    std::array<char, Prefix.size() + 2> text{};
+    constexpr std::string_view view() const { return {text.data(), text.size()}; }
+};
+
+constexpr std::array<FieldName, ScratchCount> makeScratchNames() {
+    std::array<FieldName, ScratchCount> names{};
+    for (int i = 0; i < ScratchCount; ++i) {
+        const int number = FirstScratchField + i;
+        auto& text = names[static_cast<std::size_t>(i)].text;
+        std::size_t at = 0;
+        for (const char c : FieldName::Prefix)
+            text[at++] = c;
+        text[at++] = static_cast<char>('0' + number / 10);
+        text[at] = static_cast<char>('0' + number % 10);
+    }
+    return names;
+}
+
+constexpr std::array<FieldName, ScratchCount> ScratchNames = makeScratchNames();
+
+constexpr std::size_t ControlCount = GemRows.size() * 6 + TotalsAndButtons.size() + ScratchCount;
+
+constexpr std::array<ControlDef, ControlCount> makeControls() {
+    std::array<ControlDef, ControlCount> controls{};
+    std::size_t at = 0;
+    for (const GemRow& row : GemRows)
+        for (const ControlDef& control : expand(row))
+            controls[at++] = control;
+    for (const ControlDef& control : TotalsAndButtons)
+        controls[at++] = control;
+    for (std::size_t group = 0; group < ScratchGroups.size(); ++group) {
+        for (std::size_t row = 0; row < 11; ++row) {
+            const std::size_t index = group * 11 + row;
+            const int number = FirstScratchField + static_cast<int>(index);
+            controls[at++] = {
+                .name = ScratchNames[index].view(),
+                .kind = Kind::EditBox,
+                .left = number == NarrowLeftField ? NarrowLeftFieldLeft : ScratchGroups[group].left,
+                .top = ScratchGroups[group].tops[row],
+                .width = ScratchFieldWidth,
+                .height = number == TallField ? TallFieldHeight : ScratchFieldHeight,
+                .visible = Hidden,
+            };
+        }
+    }
+    return controls;
+}
+
+constexpr std::array<ControlDef, ControlCount> Controls = makeControls();
+static_assert(Controls.size() == 131);
+
+constexpr std::array Handlers{
+    HandlerBinding{"CalculateGemBatch", [](Window& window) { calc::CalculateGemBatch(window); }},
+    HandlerBinding{"ClearBatchFields", [](Window& window) { calc::ClearBatchFields(window); }},
+};
+
+} // namespace
+
 const WindowDef& BatchWindow() {
     static const WindowDef definition{
         .name = "BatchWindow",
@@ -12,8 +214,8 @@ const WindowDef& BatchWindow() {
         .icon = "",
         .settings = SecondaryWindowSettings,
         .createdHandler = "",
-        .controls = {},
-        .handlers = {},
+        .controls = Controls,
+        .handlers = Handlers,
     };
     return definition;
 }
