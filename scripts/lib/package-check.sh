@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree, checks its
+# control fields and contents, installs it with apt-get as a player would,
+# starts the installed program (offscreen, then on a virtual X display to see
+# its main window), and removes the package again. Needs root or sudo.
+# Usage: scripts/lib/package-check.sh [BUILD_DIR]  (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath "${1:-build/release}")
+app_id=io.github.tollimar.Tollimar
+title="Tollimar V1.0      BY:Orvesk"
+skin_file=皮肤.skn
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "== package: build the Debian package"
+out=$build/packages
+rm -rf "$out"
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+version=$(sed -n 's/^project(tollimar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb=$out/tollimar_${version}_amd64.deb
+[ -f "$deb" ] || fail "cpack made no $(basename "$deb"): $(ls "$out")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+depends=$(field Depends)
+for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
+    grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+grep -qF 'fonts-noto-cjk | fonts-wqy-zenhei' <<<"$depends" || fail "Depends lacks the CJK font: $depends"
+[ "$(field Package)" = tollimar ] || fail "Package is $(field Package)"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture is $(field Architecture)"
+for f in Section Maintainer Description; do
+    [ -n "$(field $f)" ] || fail "the package has no $f"
+done
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/bin/tollimar \
+    ./usr/share/applications/$app_id.desktop \
+    ./usr/share/metainfo/$app_id.metainfo.xml \
+    ./usr/share/icons/hicolor/48x48/apps/$app_id.png \
+    ./usr/share/doc/tollimar/copyright; do
+    grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
+done
+echo "$(basename "$deb"): Depends: $depends"
+
+echo "== package: install with apt-get"
+remove_package() {
+    if dpkg-query -W -f='${Status}' tollimar 2>/dev/null | grep -q 'install ok installed'; then
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq tollimar >/dev/null
+    fi
+}
+remove_package # a run that was cut short may have left it
+trap remove_package EXIT
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+[ -x /usr/bin/tollimar ] || fail "the package did not install /usr/bin/tollimar"
+
+# No session bus: Qt would otherwise start a helper that outlives the program.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tollimar-package-check
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"; remove_package' EXIT
+since=$workdir/started
+touch "$since"
+
+echo "== package: start the installed program offscreen"
+(cd "$workdir" && QT_QPA_PLATFORM=offscreen exec /usr/bin/tollimar) &
+pid=$!
+sleep 3
+if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" && rc=0 || rc=$?
+    fail "the installed program ended within 3 s (exit code $rc)"
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "still running after 3 s"
+
+echo "== package: the main window on a virtual X display"
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash scripts/lib/show-main-window.sh /usr/bin/tollimar "$title" "$workdir" ||
+    fail "the installed program showed no window titled \"$title\""
+
+# The skin file exists only while it is applied at start-up.
+left=$(find / -xdev -name "$skin_file" -newer "$since" 2>/dev/null || true)
+[ -z "$left" ] || fail "the program left $left"
+echo "no $skin_file left behind"
+
+remove_package
+[ ! -e /usr/bin/tollimar ] || fail "removing the package left /usr/bin/tollimar"
+echo "package installed, ran and removed cleanly"
