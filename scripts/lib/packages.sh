@@ -23,3 +23,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
                 fonts-noto-cjk)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev dbus xvfb xauth)
+# The install, package and Windows checks: validators, the package tools, X
+# window inspection, the mingw-w64 cross compiler with GoogleTest's sources,
+# and Wine to run what it builds.
+TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file binutils x11-utils
+                mingw-w64 g++-mingw-w64-x86-64-posix googletest wine64)
