@@ -13,49 +13,72 @@
 #include "calc/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
+constexpr int maxFields = 80;
+constexpr std::string_view fieldPrefix = "编辑框";
+
 std::string fieldName(int number) {
-    return "编辑框" + std::to_string(number);
+    return std::string(fieldPrefix) + std::to_string(number);
 }
 
-// A window's fields that remember every read and write, in order.
+// The number of a field name, 0 for any name that is not 编辑框1 .. 编辑框80.
+// The harness works with numbers so that its own bookkeeping stays cheap and
+// out of the fuzzer's view of the code under test.
+int fieldNumber(std::string_view control) {
+    if (!control.starts_with(fieldPrefix))
+        return 0;
+    control.remove_prefix(fieldPrefix.size());
+    int number = 0;
+    for (char c : control) {
+        if (c < '0' || c > '9' || number > maxFields)
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number <= maxFields && control.size() <= 2 && !control.starts_with('0') ? number : 0;
+}
+
+// A window's fields that remember every read and write, in order. A name
+// outside the window is logged as field 0.
 class RecordingFields final : public calc::Fields {
 public:
     struct Access {
         bool write;
-        std::string control;
+        int field;
         std::string text;
     };
 
     std::string text(std::string_view control) const override {
-        log_.push_back({false, std::string(control), {}});
-        auto it = texts_.find(std::string(control));
-        return it == texts_.end() ? std::string() : it->second;
+        const int n = fieldNumber(control);
+        log_.push_back({false, n, {}});
+        return texts_[static_cast<std::size_t>(n)];
     }
     void setText(std::string_view control, std::string_view text) override {
-        log_.push_back({true, std::string(control), std::string(text)});
-        texts_[std::string(control)] = std::string(text);
+        const int n = fieldNumber(control);
+        log_.push_back({true, n, std::string(text)});
+        texts_[static_cast<std::size_t>(n)] = std::string(text);
     }
 
-    void preset(const std::string& control, std::string text) { texts_[control] = std::move(text); }
-    const std::map<std::string, std::string>& texts() const { return texts_; }
+    void preset(int field, std::string text) {
+        texts_[static_cast<std::size_t>(field)] = std::move(text);
+    }
+    const std::array<std::string, maxFields + 1>& texts() const { return texts_; }
     const std::vector<Access>& log() const { return log_; }
 
 private:
-    std::map<std::string, std::string> texts_;
+    std::array<std::string, maxFields + 1> texts_;
     mutable std::vector<Access> log_;
 };
 
@@ -64,27 +87,27 @@ private:
 enum class Form { Double, Integer, Empty };
 
 struct Write {
-    std::string control;
+    int field;
     Form form;
 };
 
 struct Calculation {
     const char* name;
     void (*run)(calc::Fields&);
-    int windowFields;               // the window's edit boxes are 编辑框1 .. 编辑框N
-    std::vector<Write> writes;      // every write, in order
-    std::set<std::string> readable; // every field it may read
+    int windowFields;                    // the window's edit boxes are 编辑框1 .. 编辑框N
+    std::vector<Write> writes;           // every write, in order
+    std::bitset<maxFields + 1> readable; // every field it may read
 };
 
 void addRange(std::vector<Write>& writes, int first, int last, Form form) {
     for (int n = first; n <= last; ++n)
-        writes.push_back({fieldName(n), form});
+        writes.push_back({n, form});
 }
 
-std::set<std::string> names(std::initializer_list<int> numbers) {
-    std::set<std::string> result;
+std::bitset<maxFields + 1> fields(std::initializer_list<int> numbers) {
+    std::bitset<maxFields + 1> result;
     for (int n : numbers)
-        result.insert(fieldName(n));
+        result.set(static_cast<std::size_t>(n));
     return result;
 }
 
@@ -96,28 +119,26 @@ std::vector<Calculation> makeCalculations() {
     all.push_back({"CalculateRecoveryTime",
                    calc::CalculateRecoveryTime,
                    mainFields,
-                   {{fieldName(10), Form::Double},
-                    {fieldName(11), Form::Integer},
-                    {fieldName(3), Form::Double}},
-                   names({1, 2, 10, 11})});
+                   {{10, Form::Double}, {11, Form::Integer}, {3, Form::Double}},
+                   fields({1, 2, 10, 11})});
 
     all.push_back({"CalculateGemSynthesis",
                    calc::CalculateGemSynthesis,
                    mainFields,
-                   {{fieldName(12), Form::Double},
-                    {fieldName(7), Form::Double},
-                    {fieldName(8), Form::Double},
-                    {fieldName(9), Form::Double},
-                    {fieldName(13), Form::Double},
-                    {fieldName(6), Form::Double},
-                    {fieldName(14), Form::Integer},
-                    {fieldName(15), Form::Integer},
-                    {fieldName(16), Form::Integer}},
-                   names({4, 5, 12, 7, 8, 13, 14, 15})});
+                   {{12, Form::Double},
+                    {7, Form::Double},
+                    {8, Form::Double},
+                    {9, Form::Double},
+                    {13, Form::Double},
+                    {6, Form::Double},
+                    {14, Form::Integer},
+                    {15, Form::Integer},
+                    {16, Form::Integer}},
+                   fields({4, 5, 12, 7, 8, 13, 14, 15})});
 
     Calculation clearMain{"ClearMainFields", calc::ClearMainFields, mainFields, {}, {}};
     for (int n : {4, 5, 6, 7, 8, 9, 14, 15, 16, 1, 2, 3})
-        clearMain.writes.push_back({fieldName(n), Form::Empty});
+        clearMain.writes.push_back({n, Form::Empty});
     all.push_back(clearMain);
 
     // Row i owns the inputs i and 11+i and the scratch fields 25+i, 36+i,
@@ -125,16 +146,16 @@ std::vector<Calculation> makeCalculations() {
     Calculation batch{"CalculateGemBatch", calc::CalculateGemBatch, batchFields, {}, {}};
     addRange(batch.writes, 26, 36, Form::Double);
     addRange(batch.writes, 37, 47, Form::Integer);
-    batch.writes.push_back({fieldName(23), Form::Double});
+    batch.writes.push_back({23, Form::Double});
     addRange(batch.writes, 48, 58, Form::Double);
-    batch.writes.push_back({fieldName(25), Form::Double});
+    batch.writes.push_back({25, Form::Double});
     addRange(batch.writes, 59, 69, Form::Double);
     addRange(batch.writes, 70, 80, Form::Double);
-    batch.writes.push_back({fieldName(24), Form::Double});
+    batch.writes.push_back({24, Form::Double});
     for (int n = 1; n <= 22; ++n)
-        batch.readable.insert(fieldName(n));
+        batch.readable.set(static_cast<std::size_t>(n));
     for (int n = 26; n <= 80; ++n)
-        batch.readable.insert(fieldName(n));
+        batch.readable.set(static_cast<std::size_t>(n));
     all.push_back(batch);
 
     Calculation clearBatch{"ClearBatchFields", calc::ClearBatchFields, batchFields, {}, {}};
@@ -171,39 +192,42 @@ bool isCanonical(const std::string& text, Form form) {
 
 void check(const Calculation& calculation, const RecordingFields& before,
            const RecordingFields& after) {
-    std::set<std::string> written;
+    std::bitset<maxFields + 1> owned;
+    for (const Write& w : calculation.writes)
+        owned.set(static_cast<std::size_t>(w.field));
+    std::bitset<maxFields + 1> written;
     std::size_t nextWrite = 0;
     for (const auto& access : after.log()) {
+        const auto field = static_cast<std::size_t>(access.field);
+        if (access.field == 0 || access.field > calculation.windowFields)
+            fail(calculation, "used a field its window does not have");
         if (access.write) {
             if (nextWrite == calculation.writes.size())
-                fail(calculation, "an extra write to " + access.control);
+                fail(calculation, "an extra write to " + fieldName(access.field));
             const Write& expected = calculation.writes[nextWrite++];
-            if (access.control != expected.control)
-                fail(calculation,
-                     "wrote " + access.control + " where " + expected.control + " comes next");
+            if (access.field != expected.field)
+                fail(calculation, "wrote " + fieldName(access.field) + " where " +
+                                      fieldName(expected.field) + " comes next");
             if (!isCanonical(access.text, expected.form))
-                fail(calculation,
-                     "wrote \"" + access.text + "\" into " + access.control + ", not in its form");
-            written.insert(access.control);
+                fail(calculation, "wrote \"" + access.text + "\" into " + fieldName(access.field) +
+                                      ", not in its form");
+            written.set(field);
         } else {
-            if (!calculation.readable.contains(access.control))
-                fail(calculation, "read " + access.control + ", which it has no business reading");
-            const bool owned =
-                std::any_of(calculation.writes.begin(), calculation.writes.end(),
-                            [&](const Write& w) { return w.control == access.control; });
-            if (owned && !written.contains(access.control))
-                fail(calculation, "read " + access.control + " before writing it");
+            if (!calculation.readable.test(field))
+                fail(calculation,
+                     "read " + fieldName(access.field) + ", which it has no business reading");
+            if (owned.test(field) && !written.test(field))
+                fail(calculation, "read " + fieldName(access.field) + " before writing it");
         }
     }
     if (nextWrite != calculation.writes.size())
-        fail(calculation, "stopped before writing " + calculation.writes[nextWrite].control);
+        fail(calculation,
+             "stopped before writing " + fieldName(calculation.writes[nextWrite].field));
 
-    for (const auto& [control, text] : before.texts()) {
-        if (written.contains(control))
-            continue;
-        auto it = after.texts().find(control);
-        if (it == after.texts().end() || it->second != text)
-            fail(calculation, "changed " + control);
+    for (int n = 1; n <= calculation.windowFields; ++n) {
+        const auto field = static_cast<std::size_t>(n);
+        if (!written.test(field) && after.texts()[field] != before.texts()[field])
+            fail(calculation, "changed " + fieldName(n));
     }
 }
 
@@ -223,11 +247,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         const std::string text(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
-        stale.preset(fieldName(n), text);
-        clean.preset(fieldName(n), text);
+        stale.preset(n, text);
+        clean.preset(n, text);
     }
     for (const Write& w : calculation.writes)
-        clean.preset(w.control, "");
+        clean.preset(w.field, "");
     const RecordingFields staleBefore = stale;
     const RecordingFields cleanBefore = clean;
 
