@@ -1,0 +1,302 @@
+#include "FieldHelpers.h"
+#include "calc/Calculations.h"
+#include "calc/Numbers.h"
+#include "tests/support/MemoryFields.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using support::EditBox;
+using support::MemoryFields;
+
+// Row r (1 to 11) of BatchWindow: its fields end in these numbers.
+int LevelField(int row) {
+    return row;
+}
+int PriceField(int row) {
+    return 11 + row;
+}
+int LevelLessOneField(int row) {
+    return 25 + row;
+}
+int GemsField(int row) {
+    return 36 + row;
+}
+int CostField(int row) {
+    return 47 + row;
+}
+int PowerField(int row) {
+    return 58 + row;
+}
+int StaminaField(int row) {
+    return 69 + row;
+}
+
+const std::string kTotalGems = EditBox(23);
+const std::string kTotalStamina = EditBox(24);
+const std::string kTotalCost = EditBox(25);
+
+// What one row is expected to leave in its five scratch fields.
+struct RowTexts {
+    std::string levelLessOne;
+    std::string gems;
+    std::string cost;
+    std::string power;
+    std::string stamina;
+};
+
+void ExpectRow(const MemoryFields& window, int row, const RowTexts& expected) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_EQ(expected.levelLessOne, window.peek(EditBox(LevelLessOneField(row))));
+    EXPECT_EQ(expected.gems, window.peek(EditBox(GemsField(row))));
+    EXPECT_EQ(expected.cost, window.peek(EditBox(CostField(row))));
+    EXPECT_EQ(expected.power, window.peek(EditBox(PowerField(row))));
+    EXPECT_EQ(expected.stamina, window.peek(EditBox(StaminaField(row))));
+}
+
+const RowTexts kZeroRow{"-1", "0", "0", "1", "0"};
+
+MemoryFields WorkedExample(const char* unusedLevel, const char* unusedPrice) {
+    MemoryFields window{{EditBox(1), "5"},     {EditBox(12), "1.5"}, {EditBox(2), "3"},
+                        {EditBox(13), "0.75"}, {EditBox(3), "8"},    {EditBox(14), "2.25"}};
+    for (int row = 4; row <= 11; ++row) {
+        window.type(EditBox(LevelField(row)), unusedLevel);
+        window.type(EditBox(PriceField(row)), unusedPrice);
+    }
+    return window;
+}
+
+TEST(GemBatch, WorkedExample) {
+    MemoryFields window = WorkedExample("0", "0");
+    calc::CalculateGemBatch(window);
+    ExpectRow(window, 1, {"4", "16", "24", "32", "260"});
+    ExpectRow(window, 2, {"2", "4", "3", "8", "40"});
+    ExpectRow(window, 3, {"7", "128", "288", "256", "2470"});
+    for (int row = 4; row <= 11; ++row)
+        ExpectRow(window, row, kZeroRow);
+    EXPECT_EQ("148", window.peek(kTotalGems));
+    EXPECT_EQ("2770", window.peek(kTotalStamina));
+    EXPECT_EQ("315", window.peek(kTotalCost));
+}
+
+TEST(GemBatch, EmptyRowsCountAsRowsOfZero) {
+    MemoryFields zeros = WorkedExample("0", "0");
+    MemoryFields empty = WorkedExample("", "");
+    calc::CalculateGemBatch(zeros);
+    calc::CalculateGemBatch(empty);
+    for (int field = 23; field <= 80; ++field)
+        EXPECT_EQ(zeros.peek(EditBox(field)), empty.peek(EditBox(field))) << EditBox(field);
+}
+
+TEST(GemBatch, AllZeroInputsGiveZeroTotals) {
+    MemoryFields window;
+    for (int field = 1; field <= 22; ++field)
+        window.type(EditBox(field), "0");
+    calc::CalculateGemBatch(window);
+    for (int row = 1; row <= 11; ++row)
+        ExpectRow(window, row, kZeroRow);
+    EXPECT_EQ("0", window.peek(kTotalGems));
+    EXPECT_EQ("0", window.peek(kTotalStamina));
+    EXPECT_EQ("0", window.peek(kTotalCost));
+}
+
+// One row filled in, every other row empty: the totals are that row's own.
+struct SingleRowCase {
+    std::string name;
+    int row;
+    std::string level;
+    std::string price;
+    RowTexts expected;
+};
+
+// gtest names the case instead of dumping its bytes.
+void PrintTo(const SingleRowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GemBatchSingleRow : public ::testing::TestWithParam<SingleRowCase> {};
+
+TEST_P(GemBatchSingleRow, WritesTheRowAndItsTotals) {
+    const SingleRowCase& c = GetParam();
+    MemoryFields window{{EditBox(LevelField(c.row)), c.level},
+                        {EditBox(PriceField(c.row)), c.price}};
+    calc::CalculateGemBatch(window);
+    ExpectRow(window, c.row, c.expected);
+    for (int row = 1; row <= 11; ++row)
+        if (row != c.row)
+            ExpectRow(window, row, kZeroRow);
+    EXPECT_EQ(c.expected.gems, window.peek(kTotalGems));
+    EXPECT_EQ(c.expected.cost, window.peek(kTotalCost));
+    EXPECT_EQ(c.expected.stamina, window.peek(kTotalStamina));
+}
+
+std::string Text(double value) {
+    return calc::NumberText(value);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SingleRowCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GemBatchSingleRow,
+    ::testing::Values(
+        SingleRowCase{"Level1CostsItsPrice", 1, "1", "7", {"0", "1", "7", "2", "0"}},
+        SingleRowCase{"LastRow", 11, "4", "2", {"3", "8", "16", "16", "110"}},
+        SingleRowCase{
+            "PriceZeroStillCountsGemsAndStamina", 6, "5", "0", {"4", "16", "0", "32", "260"}},
+        SingleRowCase{"Level0WhateverThePrice", 2, "0", "99", kZeroRow},
+        SingleRowCase{
+            "NegativeLevelNeedsStamina", 3, "-3", "5", {"-4", "0", "0", "0.125", "21.25"}},
+        SingleRowCase{"LevelBelowOneLowersTheStamina",
+                      4,
+                      "0.5",
+                      "5",
+                      {"-0.5", "0", "0", Text(std::pow(2.0, 0.5)),
+                       Text((std::pow(2.0, 0.5) - 0.5 - 1.0) * 10.0)}},
+        SingleRowCase{"FractionalLevelCountsWholeGems",
+                      5,
+                      "2.5",
+                      "3",
+                      {"1.5", "2", "6", Text(std::pow(2.0, 2.5)),
+                       Text((std::pow(2.0, 2.5) - 2.5 - 1.0) * 10.0)}},
+        SingleRowCase{"FullWidthInputs", 7, "３", "０．７５", {"2", "4", "3", "8", "40"}},
+        SingleRowCase{"Level31",
+                      8,
+                      "31",
+                      "1",
+                      {"30", "1073741824", "1073741824", "2147483648", "21474836160"}},
+        // From level 32 on, the count saturates and the cost follows it.
+        SingleRowCase{"Level32SaturatesTheCount",
+                      9,
+                      "32",
+                      "1",
+                      {"31", "2147483647", "2147483647", "4294967296", "42949672630"}},
+        SingleRowCase{"Level1025IsInfinite",
+                      10,
+                      "1025",
+                      "1",
+                      {"1024", "2147483647", "2147483647", "inf", "inf"}},
+        SingleRowCase{"NotANumber", 1, "nan", "1", {"nan", "0", "0", "nan", "nan"}}),
+    CaseName);
+
+std::vector<std::string> Names(int first, int last) {
+    std::vector<std::string> names;
+    for (int field = first; field <= last; ++field)
+        names.push_back(EditBox(field));
+    return names;
+}
+
+TEST(GemBatchSteps, WritesStepByStepWithEachTotalAfterItsColumn) {
+    MemoryFields window = WorkedExample("0", "0");
+    calc::CalculateGemBatch(window);
+
+    std::vector<std::string> expected;
+    const auto append = [&](std::vector<std::string> more) {
+        expected.insert(expected.end(), more.begin(), more.end());
+    };
+    append(Names(26, 36));
+    append(Names(37, 47));
+    append({kTotalGems});
+    append(Names(48, 58));
+    append({kTotalCost});
+    append(Names(59, 69));
+    append(Names(70, 80));
+    append({kTotalStamina});
+
+    std::vector<std::string> written;
+    for (const MemoryFields::Access& write : window.writes())
+        written.push_back(write.control);
+    EXPECT_EQ(expected, written);
+}
+
+TEST(GemBatchSteps, ReadsInputsAsOftenAsItsStepsNeedAndScratchOnlyAfterWriting) {
+    MemoryFields window = WorkedExample("0", "0");
+    calc::CalculateGemBatch(window);
+
+    std::map<std::string, int> readsBeforeWrite;
+    std::map<std::string, int> reads;
+    std::map<std::string, bool> written;
+    for (const MemoryFields::Access& access : window.log()) {
+        if (access.kind == MemoryFields::Kind::Write) {
+            written[access.control] = true;
+            continue;
+        }
+        ++reads[access.control];
+        if (!written[access.control])
+            ++readsBeforeWrite[access.control];
+    }
+    for (int row = 1; row <= 11; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_EQ(3, reads[EditBox(LevelField(row))]);
+        EXPECT_EQ(1, reads[EditBox(PriceField(row))]);
+    }
+    for (const std::string& total : {kTotalGems, kTotalStamina, kTotalCost})
+        EXPECT_EQ(0, reads[total]) << total;
+    const std::size_t prefix = std::string("编辑框").size();
+    for (const auto& [control, count] : readsBeforeWrite)
+        EXPECT_LE(std::stoi(control.substr(prefix)), 22)
+            << control << " read before it was written";
+}
+
+TEST(GemBatchSteps, StaleTextsInScratchAndTotalsChangeNothing) {
+    MemoryFields clean = WorkedExample("0", "0");
+    calc::CalculateGemBatch(clean);
+    for (const char* stale : {"", "999", "abc", "-0", "inf", "nan"}) {
+        SCOPED_TRACE(stale);
+        MemoryFields window = WorkedExample("0", "0");
+        for (int field = 23; field <= 80; ++field)
+            window.type(EditBox(field), stale);
+        calc::CalculateGemBatch(window);
+        EXPECT_EQ(clean.texts(), window.texts());
+    }
+}
+
+// Later steps and the totals work from the scratch texts as written.
+TEST(GemBatchSteps, LaterStepsWorkFromTheFieldsAsWritten) {
+    const struct {
+        int field;
+        const char* heldText;
+        int checkedField;
+        const char* expected;
+    } cases[] = {
+        {LevelLessOneField(1), "6", GemsField(1), "64"},
+        {GemsField(1), "100", CostField(1), "150"},
+        {GemsField(1), "100", 23, "232"},
+        {CostField(2), "1000", 25, "1312"},
+        {PowerField(3), "1000", StaminaField(3), "9910"},
+        {StaminaField(3), "1", 24, "301"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EditBox(c.field) + " holds " + c.heldText);
+        MemoryFields window = WorkedExample("0", "0");
+        support::RewritingFields rewriting(window, EditBox(c.field), c.heldText);
+        calc::CalculateGemBatch(rewriting);
+        EXPECT_EQ(c.expected, window.peek(EditBox(c.checkedField)));
+    }
+}
+
+TEST(ClearBatchFields, EmptiesAllEightyFieldsInNumericOrder) {
+    MemoryFields window = WorkedExample("0", "0");
+    calc::CalculateGemBatch(window);
+    window.type("编辑框81", "not a batch field");
+    window.forgetLog();
+    calc::ClearBatchFields(window);
+
+    std::vector<std::string> written;
+    for (const MemoryFields::Access& write : window.writes()) {
+        written.push_back(write.control);
+        EXPECT_EQ("", write.text) << write.control;
+    }
+    EXPECT_EQ(Names(1, 80), written);
+    EXPECT_TRUE(window.reads().empty());
+    EXPECT_EQ("not a batch field", window.peek("编辑框81"));
+}
+
+} // namespace

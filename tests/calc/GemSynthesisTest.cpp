@@ -1,0 +1,216 @@
+#include "FieldHelpers.h"
+#include "calc/Calculations.h"
+#include "calc/Numbers.h"
+#include "tests/support/MemoryFields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using support::EditBox;
+using support::MemoryFields;
+
+constexpr const char* kLevel = "编辑框4";
+constexpr const char* kPrice = "编辑框5";
+
+// The texts every step leaves, by field: stamina 编辑框6, level-1 gems 7,
+// cost 8, selling price 9, level less one 12, power of the level 13 and the
+// level-2 to level-4 counts 14 to 16.
+struct GemCase {
+    std::string name;
+    std::string level;
+    std::string price;
+    std::string stamina;
+    std::string levelOneGems;
+    std::string cost;
+    std::string sellingPrice;
+    std::string levelLessOne;
+    std::string power;
+    std::string levelTwo;
+    std::string levelThree;
+    std::string levelFour;
+};
+
+// gtest names the case instead of dumping its bytes.
+void PrintTo(const GemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GemSynthesisTest : public ::testing::TestWithParam<GemCase> {};
+
+TEST_P(GemSynthesisTest, WritesEveryResultAndScratchField) {
+    const GemCase& c = GetParam();
+    MemoryFields window{{kLevel, c.level}, {kPrice, c.price}};
+    calc::CalculateGemSynthesis(window);
+    EXPECT_EQ(c.stamina, window.peek("编辑框6")) << "stamina";
+    EXPECT_EQ(c.levelOneGems, window.peek("编辑框7")) << "level-1 gems";
+    EXPECT_EQ(c.cost, window.peek("编辑框8")) << "cost price";
+    EXPECT_EQ(c.sellingPrice, window.peek("编辑框9")) << "selling price";
+    EXPECT_EQ(c.levelLessOne, window.peek("编辑框12")) << "level less one";
+    EXPECT_EQ(c.power, window.peek("编辑框13")) << "power of the level";
+    EXPECT_EQ(c.levelTwo, window.peek("编辑框14")) << "level-2 gems";
+    EXPECT_EQ(c.levelThree, window.peek("编辑框15")) << "level-3 gems";
+    EXPECT_EQ(c.levelFour, window.peek("编辑框16")) << "level-4 gems";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<GemCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, GemSynthesisTest,
+    ::testing::Values(
+        GemCase{"Level1", "1", "2", "0", "1", "2", "3", "0", "2", "0", "0", "0"},
+        GemCase{"Level2", "2", "1.5", "10", "2", "3", "4", "1", "4", "1", "0", "0"},
+        GemCase{"Level3", "3", "5", "40", "4", "20", "26", "2", "8", "2", "1", "0"},
+        GemCase{"Level4", "4", "2", "110", "8", "16", "21", "3", "16", "4", "2", "1"},
+        GemCase{"Level5", "5", "2", "260", "16", "32", "42", "4", "32", "8", "4", "2"},
+        GemCase{"Level6", "6", "0.8", "570", "32", "25.6", "33", "5", "64", "16", "8", "4"},
+        GemCase{"Level8", "8", "1", "2470", "128", "128", "166", "7", "256", "64", "32", "16"},
+        GemCase{"Level10", "10", "3", "10130", "512", "1536", "1997", "9", "1024", "256", "128",
+                "64"}),
+    CaseName);
+
+std::string Text(double value) {
+    return calc::NumberText(value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnusualInputs, GemSynthesisTest,
+    ::testing::Values(
+        // 5 x 1.3 is exactly 6.5: the half goes away from zero.
+        GemCase{"ExactHalfSellingPrice", "1", "5", "0", "1", "5", "7", "0", "2", "0", "0", "0"},
+        GemCase{"Level0", "0", "2", "0", "0.5", "1", "1", "-1", "1", "0", "0", "0"},
+        GemCase{"LevelMinus1", "-1", "4", "5", "0.25", "1", "1", "-2", "0.5", "0", "0", "0"},
+        GemCase{"FractionalLevel", "2.5", "1", Text((std::pow(2.0, 2.5) - 2.5 - 1.0) * 10.0),
+                Text(std::pow(2.0, 1.5)), Text(std::pow(2.0, 1.5)),
+                Text(std::round(std::pow(2.0, 1.5) * 1.3)), "1.5", Text(std::pow(2.0, 2.5)), "1",
+                "0", "0"},
+        GemCase{"PriceZero", "4", "0", "110", "8", "0", "0", "3", "16", "4", "2", "1"},
+        GemCase{"NegativePrice", "3", "-5", "40", "4", "-20", "-26", "2", "8", "2", "1", "0"},
+        GemCase{"EmptyFields", "", "", "0", "0.5", "0", "0", "-1", "1", "0", "0", "0"},
+        GemCase{"FullWidthDigits", "５", "２", "260", "16", "32", "42", "4", "32", "8", "4", "2"},
+        GemCase{"Level32", "32", "1", "42949672630", "2147483648", "2147483648",
+                Text(std::round(2147483648.0 * 1.3)), "31", "4294967296", "1073741824", "536870912",
+                "268435456"},
+        // From level 33 on, half the level-1 gems is beyond the count range.
+        GemCase{"Level33SaturatesTheCounts", "33", "1", "85899345580", "4294967296", "4294967296",
+                Text(std::round(4294967296.0 * 1.3)), "32", "8589934592", "2147483647",
+                "1073741823", "536870911"},
+        GemCase{"Level40SaturatesTheCounts", "40", "1", Text((std::ldexp(1.0, 40) - 41.0) * 10.0),
+                "549755813888", "549755813888", Text(std::round(549755813888.0 * 1.3)), "39",
+                "1099511627776", "2147483647", "1073741823", "536870911"},
+        GemCase{"Level1025IsInfinite", "1025", "1", "inf", "inf", "inf", "inf", "1024", "inf",
+                "2147483647", "1073741823", "536870911"},
+        GemCase{"LevelMinus2000", "-2000", "1", "19990", "0", "0", "0", "-2001", "0", "0", "0",
+                "0"},
+        GemCase{"NotANumber", "nan", "1", "nan", "nan", "nan", "nan", "nan", "nan", "0", "0", "0"}),
+    CaseName);
+
+std::vector<std::string> WrittenFields(const MemoryFields& window) {
+    std::vector<std::string> fields;
+    for (const MemoryFields::Access& write : window.writes())
+        fields.push_back(write.control);
+    return fields;
+}
+
+TEST(GemSynthesisSteps, WritesEachFieldOnceInStepOrderAndReadsScratchAfterWriting) {
+    MemoryFields window{{kLevel, "6"}, {kPrice, "0.8"}};
+    calc::CalculateGemSynthesis(window);
+    const std::vector<std::string> expected = {"编辑框12", "编辑框7",  "编辑框8",
+                                               "编辑框9",  "编辑框13", "编辑框6",
+                                               "编辑框14", "编辑框15", "编辑框16"};
+    EXPECT_EQ(expected, WrittenFields(window));
+
+    std::vector<std::string> written;
+    int levelReads = 0;
+    for (const MemoryFields::Access& access : window.log()) {
+        if (access.kind == MemoryFields::Kind::Write) {
+            written.push_back(access.control);
+            continue;
+        }
+        levelReads += access.control == kLevel;
+        if (access.control != kLevel && access.control != kPrice) {
+            EXPECT_NE(written.end(), std::find(written.begin(), written.end(), access.control))
+                << access.control << " read before it was written";
+        }
+    }
+    EXPECT_EQ(3, levelReads);
+}
+
+TEST(GemSynthesisSteps, StaleTextsInItsFieldsChangeNothing) {
+    MemoryFields clean{{kLevel, "10"}, {kPrice, "3"}};
+    calc::CalculateGemSynthesis(clean);
+    for (const char* stale : {"", "999", "abc", "-0", "inf", "nan"}) {
+        SCOPED_TRACE(stale);
+        MemoryFields window{{kLevel, "10"}, {kPrice, "3"}};
+        for (int field : {6, 7, 8, 9, 12, 13, 14, 15, 16})
+            window.type(EditBox(field), stale);
+        calc::CalculateGemSynthesis(window);
+        EXPECT_EQ(clean.texts(), window.texts());
+    }
+}
+
+// Each later step works from the text an earlier one left in its field.
+TEST(GemSynthesisSteps, LaterStepsWorkFromTheFieldsAsWritten) {
+    const struct {
+        int field;
+        const char* heldText;
+        int checkedField;
+        std::string expected;
+    } cases[] = {
+        {12, "3", 7, "8"},        // the exponent of the level-1 gems
+        {7, "100", 8, "300"},     // the cost from the level-1 gems
+        {7, "100", 14, "50"},     // the level-2 gems from the level-1 gems
+        {8, "10", 9, "13"},       // the selling price from the cost
+        {13, "5000", 6, "49890"}, // the stamina from the power
+        {14, "9", 15, "4"},       // each halving from the count above
+        {15, "9", 16, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EditBox(c.field) + " holds " + c.heldText);
+        MemoryFields window{{kLevel, "10"}, {kPrice, "3"}};
+        support::RewritingFields rewriting(window, EditBox(c.field), c.heldText);
+        calc::CalculateGemSynthesis(rewriting);
+        EXPECT_EQ(c.expected, window.peek(EditBox(c.checkedField)));
+    }
+}
+
+TEST(ClearMainFields, EmptiesTheTwelveVisibleFieldsInOrderAndNothingElse) {
+    MemoryFields window;
+    for (int field = 1; field <= 16; ++field)
+        window.type(EditBox(field), "old " + std::to_string(field));
+    calc::ClearMainFields(window);
+
+    const std::vector<std::string> expected = {"编辑框4",  "编辑框5", "编辑框6",  "编辑框7",
+                                               "编辑框8",  "编辑框9", "编辑框14", "编辑框15",
+                                               "编辑框16", "编辑框1", "编辑框2",  "编辑框3"};
+    EXPECT_EQ(expected, WrittenFields(window));
+    EXPECT_TRUE(window.reads().empty());
+    for (const MemoryFields::Access& write : window.writes())
+        EXPECT_EQ("", write.text) << write.control;
+    for (int scratch = 10; scratch <= 13; ++scratch)
+        EXPECT_EQ("old " + std::to_string(scratch), window.peek(EditBox(scratch)));
+}
+
+TEST(ClearMainFields, BothCalculatorsThenComputeFromEmptyInputs) {
+    MemoryFields window{{kLevel, "10"}, {kPrice, "3"}, {"编辑框1", "600"}, {"编辑框2", "100"}};
+    calc::CalculateGemSynthesis(window);
+    calc::CalculateRecoveryTime(window);
+    calc::ClearMainFields(window);
+    calc::CalculateGemSynthesis(window);
+    calc::CalculateRecoveryTime(window);
+
+    MemoryFields fresh;
+    calc::CalculateGemSynthesis(fresh);
+    calc::CalculateRecoveryTime(fresh);
+    for (int field = 1; field <= 16; ++field)
+        EXPECT_EQ(fresh.peek(EditBox(field)), window.peek(EditBox(field))) << EditBox(field);
+}
+
+} // namespace
