@@ -80,7 +80,7 @@ echo "still running after 3 s"
 echo "== package: the main window on a virtual X display"
 xvfb-run -a -s "-screen 0 1024x768x24" \
     bash scripts/lib/show-main-window.sh /usr/bin/tollimar "$title" "$workdir" ||
-    fail "the installed program showed no window titled \"$title\""
+    fail "the main window of the installed program is not as it should be (see above)"
 
 # The skin file exists only while it is applied at start-up.
 left=$(find / -xdev -name "$skin_file" -newer "$since" 2>/dev/null || true)
