@@ -4,12 +4,12 @@
 // the program directory and the two file operations of the skin. This is the
 // only place that touches Qt's window, file and application services.
 
+#include "ui/WindowDefinition.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "ui/WindowDefinition.h"
 
 namespace ui {
 

@@ -3,13 +3,12 @@
 // A live window built from a WindowDef. Its controls are child widgets whose
 // objectName is the control name; the calculations see them as calc::Fields.
 
-#include <QWidget>
-
-#include <string>
-#include <string_view>
-
 #include "calc/Fields.h"
 #include "ui/WindowDefinition.h"
+
+#include <QWidget>
+#include <string>
+#include <string_view>
 
 namespace ui {
 

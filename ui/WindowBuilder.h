@@ -2,12 +2,12 @@
 
 // The one builder that turns any window table into widgets.
 
+#include "ui/Window.h"
+#include "ui/WindowDefinition.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "ui/Window.h"
-#include "ui/WindowDefinition.h"
 
 namespace ui {
 

@@ -1,0 +1,165 @@
+#include "ui/Runtime.h"
+
+#include "ui/Look.h"
+#include "ui/Window.h"
+#include "ui/WindowBuilder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ui {
+namespace {
+
+struct OpenEntry {
+    const WindowDef* definition;
+    QPointer<Window> window;
+};
+
+// The windows that are open now; a closed window drops out of it.
+std::vector<OpenEntry>& openWindows() {
+    static std::vector<OpenEntry> windows;
+    return windows;
+}
+
+const WindowDef*& startDefinition() {
+    static const WindowDef* definition = nullptr;
+    return definition;
+}
+
+std::optional<std::string>& directoryOverride() {
+    static std::optional<std::string> directory;
+    return directory;
+}
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Every other window goes with the start window, and the loop ends.
+void startWindowGone() {
+    startDefinition() = nullptr;
+    for (OpenEntry& entry : openWindows())
+        if (entry.window)
+            entry.window->close();
+    QCoreApplication::quit();
+}
+
+Window& openNew(const WindowDef& definition) {
+    std::unique_ptr<Window> built = BuildWindow(definition);
+    built->setAttribute(Qt::WA_DeleteOnClose);
+    Window* window = built.release();
+    openWindows().push_back({&definition, window});
+    window->show();
+    return *window;
+}
+
+} // namespace
+
+void StartRuntime(const char* programName) {
+    // Qt sees the program name and nothing else of the command line.
+    static int argc = 1;
+    static char* argv[] = {const_cast<char*>(programName ? programName : "tollimar"), nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    look::Apply(*application);
+}
+
+Window& LoadStartWindow(const WindowDef& definition) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    Window& window = openNew(definition);
+    startDefinition() = &definition;
+    QApplication::setWindowIcon(window.windowIcon());
+    QObject::connect(&window, &QObject::destroyed, &startWindowGone);
+    if (!definition.createdHandler.empty())
+        FindHandler(definition, definition.createdHandler)(window);
+    return window;
+}
+
+void RunMessageLoop() {
+    if (startDefinition() && OpenWindow(*startDefinition()))
+        QApplication::exec();
+}
+
+void EndProgram(int exitCode) {
+    for (OpenEntry& entry : openWindows())
+        delete entry.window.data();
+    openWindows().clear();
+    std::exit(exitCode);
+}
+
+Window* OpenWindow(const WindowDef& definition) {
+    auto& windows = openWindows();
+    // A window that has been closed waits only for its deletion: it counts as gone.
+    std::erase_if(windows, [](const OpenEntry& e) { return !e.window || !e.window->isVisible(); });
+    for (const OpenEntry& entry : windows)
+        if (entry.definition == &definition)
+            return entry.window.data();
+    return nullptr;
+}
+
+Window& LoadWindow(const WindowDef& definition) {
+    if (Window* open = OpenWindow(definition)) {
+        open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return *open;
+    }
+    return openNew(definition);
+}
+
+void DisposeWindow(const WindowDef& definition) {
+    if (Window* window = OpenWindow(definition))
+        window->close(); // deleted once control returns to the loop
+}
+
+std::string ProgramDirectory() {
+    if (directoryOverride())
+        return *directoryOverride();
+    return (QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator())
+        .toStdString();
+}
+
+void RemoveFile(const std::string& path) {
+    // Unlinks the entry itself: a link goes, its target stays; a directory
+    // cannot be unlinked and stays too.
+    QFile::remove(toQString(path));
+}
+
+void WriteBytesToFile(const std::string& path, std::span<const char> bytes) {
+    RemoveFile(path);
+    // Exclusive creation fails on anything still standing at the path,
+    // including a link planted after the removal.
+    QFile file(toQString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    qint64 written = 0;
+    const auto size = static_cast<qint64>(bytes.size());
+    while (written < size) {
+        const qint64 step = file.write(bytes.data() + written, size - written);
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    file.close();
+}
+
+std::string ControlText(const Window& window, std::string_view control) {
+    return window.text(control);
+}
+
+void SetControlText(Window& window, std::string_view control, std::string_view text) {
+    window.setText(control, text);
+}
+
+namespace testing {
+void OverrideProgramDirectory(std::optional<std::string> directory) {
+    directoryOverride() = std::move(directory);
+}
+} // namespace testing
+
+} // namespace ui

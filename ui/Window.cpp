@@ -1,0 +1,84 @@
+#include "ui/Window.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWindow>
+#include <QtGlobal>
+
+namespace ui {
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+Window::Window(const WindowDef& definition, QWidget* parent)
+    : QWidget(parent, Qt::Window), definition_(definition) {
+    setObjectName(toQString(definition.name));
+}
+
+QWidget* Window::control(std::string_view name) const {
+    return findChild<QWidget*>(toQString(name));
+}
+
+std::string Window::text(std::string_view controlName) const {
+    const QWidget* widget = control(controlName);
+    QString value;
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        value = edit->text();
+    else if (auto* label = qobject_cast<const QLabel*>(widget))
+        value = label->text();
+    else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        value = button->text();
+    else if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        value = group->title();
+    else
+        qFatal("window %s has no control %s with a text", qPrintable(objectName()),
+               qPrintable(toQString(controlName)));
+    return value.toStdString();
+}
+
+void Window::setText(std::string_view controlName, std::string_view text) {
+    QWidget* widget = control(controlName);
+    const QString value = toQString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(value);
+        // Show the start of a long result (the leading digits), not its end.
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(value);
+    } else {
+        qFatal("window %s has no control %s with a text", qPrintable(objectName()),
+               qPrintable(toQString(controlName)));
+    }
+}
+
+void Window::fitOuterSize() {
+    // The definition gives the outer size; the frame is known only once the
+    // platform has decorated the window, and is zero where it reports none.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize client(definition_.width - frame.left() - frame.right(),
+                       definition_.height - frame.top() - frame.bottom());
+    if (client.isValid() && size() != client)
+        setFixedSize(client);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitOuterSize();
+}
+
+void Window::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSize();
+}
+
+} // namespace ui

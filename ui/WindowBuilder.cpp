@@ -1,0 +1,358 @@
+#include "ui/WindowBuilder.h"
+
+#include "ui/CellGridLabel.h"
+#include "ui/Look.h"
+#include "ui/TransparentLabel.h"
+#include "ui/WrapLabel.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace ui {
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor toColour(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// Runs a callback on a press of the left mouse button on the watched widget.
+class LeftPressRelay : public QObject {
+public:
+    LeftPressRelay(QWidget* watched, std::function<void()> onPress)
+        : QObject(watched), onPress_(std::move(onPress)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            onPress_();
+        return false;
+    }
+
+private:
+    std::function<void()> onPress_;
+};
+
+// Keeps the controls of a tab page where the table puts them, measured from
+// the tab control's top left: the page itself sits wherever the style puts
+// it, and moves when the tab control is laid out or restyled.
+class TabPagePlacer : public QObject {
+public:
+    explicit TabPagePlacer(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {}
+
+    void add(QWidget* page, QWidget* control, QPoint fromTabControl) {
+        placed_.push_back({page, control, fromTabControl});
+        page->installEventFilter(this);
+        if (QWidget* stack = page->parentWidget())
+            stack->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place() {
+        for (const Placed& p : placed_)
+            p.control->move(p.fromTabControl - p.page->mapTo(tabs_, QPoint(0, 0)));
+    }
+
+    struct Placed {
+        QWidget* page;
+        QWidget* control;
+        QPoint fromTabControl;
+    };
+    QTabWidget* tabs_;
+    std::vector<Placed> placed_;
+};
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, toColour(colour));
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(const ControlDef& row) {
+    QLabel* label = row.fit == Fit::CellGrid ? new CellGridLabel(nullptr)
+                    : row.fit == Fit::Wrap   ? new WrapLabel(nullptr)
+                                             : new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(toQString(row.caption));
+    if (row.fit != Fit::CellGrid)
+        label->setAlignment(look::LabelAlignment);
+    setTextColour(label, QPalette::WindowText, row.colour);
+    return label;
+}
+
+// The rectangle a label needs: its own, widened to the right for a Grow
+// caption that would not fit on one line.
+QRect labelRect(const QLabel* label, const ControlDef& row) {
+    QRect rect(row.left, row.top, row.width, row.height);
+    if (row.fit == Fit::Grow) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        rect.setWidth(std::max(row.width, needed));
+    }
+    return rect;
+}
+
+QWidget* makeControl(Window& window, const ControlDef& row) {
+    const auto bound = [&window, &row]() -> std::function<void()> {
+        if (row.handler.empty())
+            return {};
+        HandlerFn run = FindHandler(window.definition(), row.handler);
+        Window* target = &window;
+        return [run, target] { run(*target); };
+    }();
+
+    switch (row.kind) {
+    case Kind::EditBox: {
+        auto* edit = new QLineEdit;
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, toColour(row.colour));
+        palette.setColor(QPalette::Base, Qt::white);
+        edit->setPalette(palette);
+        edit->setAccessibleName(toQString(row.accessibleName));
+        if (!row.visible)
+            edit->setFocusPolicy(Qt::NoFocus); // a scratch field is never reached by Tab
+        return edit;
+    }
+    case Kind::Label:
+        return makeLabel(row);
+    case Kind::Button: {
+        auto* button = new QPushButton(toQString(row.caption));
+        button->setAutoDefault(false);
+        setTextColour(button, QPalette::ButtonText, row.colour);
+        if (bound)
+            QObject::connect(button, &QPushButton::clicked, button, bound);
+        return button;
+    }
+    case Kind::GroupBox: {
+        auto* group = new QGroupBox(toQString(row.caption));
+        setTextColour(group, QPalette::WindowText, row.colour);
+        return group;
+    }
+    case Kind::TabControl: {
+        auto* tabs = new QTabWidget;
+        for (const QString& title : toQString(row.caption).split(QLatin1Char('|')))
+            tabs->addTab(new QWidget, title);
+        if (bound)
+            QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [bound](int) { bound(); });
+        return tabs;
+    }
+    case Kind::PictureBox: {
+        auto* picture = new QLabel;
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* movie = new QMovie(toQString(row.caption), QByteArray(), picture);
+        picture->setMovie(movie);
+        movie->start();
+        if (bound)
+            new LeftPressRelay(picture, bound);
+        return picture;
+    }
+    case Kind::TransparentLabel: {
+        auto* area = new TransparentLabel;
+        if (bound)
+            area->setOnLeftPress(bound);
+        return area;
+    }
+    }
+    qFatal("control %s has an unknown kind", qPrintable(toQString(row.name)));
+}
+
+// Where a row lies in the window's client area, from the table alone.
+QRect absoluteRect(const WindowDef& definition, const ControlDef& row) {
+    QRect rect(row.left, row.top, row.width, row.height);
+    std::string_view container = row.container;
+    while (!container.empty()) {
+        const auto found = std::find_if(definition.controls.begin(), definition.controls.end(),
+                                        [&](const ControlDef& c) { return c.name == container; });
+        if (found == definition.controls.end())
+            break;
+        rect.translate(found->left, found->top);
+        container = found->container;
+    }
+    return rect;
+}
+
+// Tab goes through the visible edit boxes and buttons in reading order: line
+// by line from the top, left to right within a line. A control belongs to the
+// line of the first control whose height spans its vertical centre.
+void setReadingTabOrder(Window& window) {
+    const WindowDef& definition = window.definition();
+    struct Stop {
+        QRect rect;
+        QWidget* widget;
+    };
+    std::vector<Stop> stops;
+    for (const ControlDef& row : definition.controls) {
+        if (!row.visible || (row.kind != Kind::EditBox && row.kind != Kind::Button))
+            continue;
+        stops.push_back({absoluteRect(definition, row), window.control(row.name)});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.rect.center().y() < b.rect.center().y();
+    });
+    std::vector<QWidget*> order;
+    for (std::size_t first = 0; first < stops.size();) {
+        const QRect seed = stops[first].rect;
+        std::size_t end = first + 1;
+        while (end < stops.size() && stops[end].rect.center().y() <= seed.bottom())
+            ++end;
+        std::stable_sort(
+            stops.begin() + static_cast<std::ptrdiff_t>(first),
+            stops.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const Stop& a, const Stop& b) { return a.rect.left() < b.rect.left(); });
+        for (std::size_t i = first; i < end; ++i)
+            order.push_back(stops[i].widget);
+        first = end;
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void applyWindowSettings(Window& window, const WindowDef& definition) {
+    window.setWindowTitle(toQString(definition.caption));
+    if (!definition.icon.empty())
+        window.setWindowIcon(QIcon(toQString(definition.icon)));
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (definition.settings.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window.setWindowFlags(flags);
+    // The client area until the platform reports its frame (Window::fitOuterSize).
+    window.setFixedSize(definition.width, definition.height);
+    window.move(definition.settings.left, definition.settings.top);
+}
+
+} // namespace
+
+HandlerFn FindHandler(const WindowDef& definition, std::string_view name) {
+    for (const HandlerBinding& binding : definition.handlers)
+        if (binding.name == name)
+            return binding.run;
+    return nullptr;
+}
+
+std::vector<std::string_view> UnboundHandlerNames(const WindowDef& definition) {
+    std::vector<std::string_view> unbound;
+    const auto check = [&](std::string_view name) {
+        if (!name.empty() && !FindHandler(definition, name) &&
+            std::find(unbound.begin(), unbound.end(), name) == unbound.end())
+            unbound.push_back(name);
+    };
+    check(definition.createdHandler);
+    for (const ControlDef& row : definition.controls)
+        check(row.handler);
+    return unbound;
+}
+
+std::unique_ptr<Window> BuildWindow(const WindowDef& definition) {
+    for (std::string_view name : UnboundHandlerNames(definition))
+        qFatal("window %s uses the handler %s, which it does not bind",
+               qPrintable(toQString(definition.name)), qPrintable(toQString(name)));
+
+    auto window = std::make_unique<Window>(definition);
+    applyWindowSettings(*window, definition);
+
+    std::map<std::string_view, QWidget*> made;
+    for (const ControlDef& row : definition.controls) {
+        if (made.count(row.name))
+            qFatal("window %s has two controls named %s", qPrintable(toQString(definition.name)),
+                   qPrintable(toQString(row.name)));
+        QWidget* control = makeControl(*window, row);
+        control->setObjectName(toQString(row.name));
+        control->setParent(window.get());
+        made[row.name] = control;
+    }
+
+    // Containers may come after their controls in a table, so place in a
+    // second pass once every widget exists.
+    std::vector<QWidget*> raised;
+    std::map<QTabWidget*, TabPagePlacer*> placers;
+    for (const ControlDef& row : definition.controls) {
+        QWidget* control = made[row.name];
+        QRect rect(row.left, row.top, row.width, row.height);
+        if (auto* label = qobject_cast<QLabel*>(control); label && row.kind == Kind::Label)
+            rect = labelRect(label, row);
+
+        QWidget* parent = window.get();
+        if (!row.container.empty()) {
+            const auto found = made.find(row.container);
+            if (found == made.end())
+                qFatal("control %s lies in %s, which the window does not have",
+                       qPrintable(toQString(row.name)), qPrintable(toQString(row.container)));
+            parent = found->second;
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+            QWidget* page = tabs->widget(row.page);
+            if (!page)
+                qFatal("control %s lies on page %d of %s, which has no such page",
+                       qPrintable(toQString(row.name)), row.page,
+                       qPrintable(toQString(row.container)));
+            control->setParent(page);
+            control->setGeometry(rect);
+            TabPagePlacer*& placer = placers[tabs];
+            if (!placer)
+                placer = new TabPagePlacer(tabs);
+            placer->add(page, control, rect.topLeft());
+        } else {
+            control->setParent(parent);
+            control->setGeometry(rect);
+        }
+
+        if (row.pointer == Pointer::Hand)
+            control->setCursor(Qt::PointingHandCursor);
+        control->setVisible(row.visible);
+        if (row.kind == Kind::TransparentLabel)
+            raised.push_back(control);
+    }
+    // A press area lies above whatever it covers.
+    for (QWidget* area : raised)
+        area->raise();
+
+    for (const ControlDef& row : definition.controls) {
+        if (row.defaultButton.empty())
+            continue;
+        auto* edit = qobject_cast<QLineEdit*>(made[row.name]);
+        const auto found = made.find(row.defaultButton);
+        auto* button = found == made.end() ? nullptr : qobject_cast<QPushButton*>(found->second);
+        if (!edit || !button)
+            qFatal("control %s names %s as its default button, which is no button of the window",
+                   qPrintable(toQString(row.name)), qPrintable(toQString(row.defaultButton)));
+        QObject::connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
+    }
+
+    setReadingTabOrder(*window);
+    return window;
+}
+
+} // namespace ui

@@ -1,0 +1,66 @@
+// Renders a window of the program to a PNG file, as the program shows it after
+// start-up (with the skin applied), for the README. Run under the offscreen
+// platform: tollimar_screenshot <window name> <output.png> [plain] [example]
+#include "ui/Look.h"
+#include "ui/Runtime.h"
+#include "ui/Window.h"
+#include "ui/WindowBuilder.h"
+#include "ui/windows/Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "usage: %s MainWindow|BatchWindow|FurnitureWindow|AuthorWindow OUT.png\n",
+                     argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    ui::look::Apply(application);
+
+    // The skin file goes to a scratch directory, never beside this tool.
+    QTemporaryDir scratch;
+    ui::testing::OverrideProgramDirectory(
+        QDir::toNativeSeparators(scratch.path() + QLatin1Char('/')).toStdString());
+
+    const ui::WindowDef* definitions[] = {&ui::windows::MainWindow(), &ui::windows::BatchWindow(),
+                                          &ui::windows::FurnitureWindow(),
+                                          &ui::windows::AuthorWindow()};
+    ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
+    ui::Window* shown = &main;
+    for (const ui::WindowDef* definition : definitions)
+        if (definition != &ui::windows::MainWindow() && definition->name == argv[1])
+            shown = &ui::LoadWindow(*definition);
+    if (std::strcmp(argv[1], shown->definition().name.data()) != 0) {
+        std::fprintf(stderr, "no window named %s\n", argv[1]);
+        return 2;
+    }
+    // "plain": without the skin, the runtime's own look alone.
+    // "example": the main window with the worked examples computed.
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "plain") == 0)
+            application.setStyleSheet(QString());
+        if (std::strcmp(argv[i], "example") == 0) {
+            for (auto [field, text] : {std::pair{"编辑框1", "600"},
+                                       {"编辑框2", "100"},
+                                       {"编辑框4", "9"},
+                                       {"编辑框5", "25"}})
+                main.setText(field, text);
+            ui::FindHandler(main.definition(), "CalculateRecoveryTime")(main);
+            ui::FindHandler(main.definition(), "CalculateGemSynthesis")(main);
+        }
+    }
+    QApplication::processEvents();
+    if (!shown->grab().toImage().save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
