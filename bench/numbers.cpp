@@ -1,5 +1,7 @@
-// The standard library's shortest-digit printing and locale-free reading: the
-// floor that the program's own number texts are measured against.
+// The program's number texts beside the standard library's shortest-digit
+// printing and locale-free reading, their floor.
+#include "calc/Numbers.h"
+
 #include <array>
 #include <benchmark/benchmark.h>
 #include <charconv>
@@ -29,7 +31,7 @@ const std::vector<double>& sampleValues() {
     return values;
 }
 
-void ToCharsShortest(benchmark::State& state) {
+void ToCharsFloor(benchmark::State& state) {
     std::array<char, 64> buffer{};
     for (auto _ : state) {
         for (double v : sampleValues()) {
@@ -40,9 +42,9 @@ void ToCharsShortest(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(sampleValues().size()));
 }
-BENCHMARK(ToCharsShortest);
+BENCHMARK(ToCharsFloor);
 
-void FromChars(benchmark::State& state) {
+void FromCharsFloor(benchmark::State& state) {
     std::vector<std::string> texts;
     std::array<char, 64> buffer{};
     for (double v : sampleValues()) {
@@ -59,7 +61,32 @@ void FromChars(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
 }
-BENCHMARK(FromChars);
+BENCHMARK(FromCharsFloor);
+
+void NumberTextOfDouble(benchmark::State& state) {
+    for (auto _ : state) {
+        for (double v : sampleValues()) {
+            std::string text = calc::NumberText(v);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(sampleValues().size()));
+}
+BENCHMARK(NumberTextOfDouble);
+
+void FieldNumberOfNumberText(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (double v : sampleValues())
+        texts.push_back(calc::NumberText(v));
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            double value = calc::FieldNumber(text);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+BENCHMARK(FieldNumberOfNumberText);
 
 } // namespace
 
