@@ -64,8 +64,11 @@ void CellGridLabel::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(font());
     const QFontMetrics metrics(font());
-    // Centre the font's height on the 12-pixel line, however tall the font is.
-    const int baseline = (cellgrid::LineHeight + metrics.ascent() - metrics.descent()) / 2;
+    // Share the 12-pixel line between ascent and descent as the font does, so
+    // that a font taller than the line (CJK faces often are) keeps both an
+    // ideograph and an underscore on their own line.
+    const int fontHeight = std::max(1, metrics.ascent() + metrics.descent());
+    const int baseline = (cellgrid::LineHeight * metrics.ascent() + fontHeight / 2) / fontHeight;
 
     const std::vector<std::u32string> lines = gridLines(text());
     for (std::size_t l = 0; l < lines.size(); ++l) {

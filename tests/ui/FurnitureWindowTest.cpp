@@ -1,8 +1,21 @@
 #include "ui/CellGrid.h"
+#include "ui/CellGridLabel.h"
+#include "ui/Window.h"
+#include "ui/WindowBuilder.h"
 #include "ui/windows/Windows.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,6 +194,194 @@ TEST(FurnitureLimitsTest, EveryNumberStandsUnderItsHeading) {
             static_cast<std::size_t>(std::count(line.begin(), line.end(), U' '));
         EXPECT_EQ(line.size(), Grades[g].grade.size() + Kinds.size() + blanks);
     }
+}
+
+TEST(FurnitureWindowDefinitionTest, OneTabControlAndOneCellGridLabelPerPage) {
+    const WindowDef& definition = windows::FurnitureWindow();
+    ASSERT_EQ(definition.controls.size(), 4u);
+    const ControlDef& tabs = furnitureControl("选择夹1");
+    EXPECT_EQ(tabs.kind, Kind::TabControl);
+    EXPECT_TRUE(tabs.container.empty());
+    EXPECT_TRUE(QRect(0, 0, definition.width, definition.height)
+                    .contains(QRect(tabs.left, tabs.top, tabs.width, tabs.height)));
+    std::set<int> pages;
+    std::set<std::string_view> names{tabs.name};
+    for (const ControlDef& row : definition.controls) {
+        if (row.kind == Kind::TabControl)
+            continue;
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_TRUE(names.insert(row.name).second);
+        EXPECT_EQ(row.kind, Kind::Label);
+        EXPECT_EQ(row.container, "选择夹1");
+        EXPECT_EQ(row.fit, Fit::CellGrid);
+        EXPECT_TRUE(row.handler.empty());
+        EXPECT_TRUE(pages.insert(row.page).second) << "a page with two labels";
+        // Measured from the tab control, the label lies inside it.
+        EXPECT_TRUE(QRect(0, 0, tabs.width, tabs.height)
+                        .contains(QRect(row.left, row.top, row.width, row.height)));
+    }
+    EXPECT_EQ(pages, (std::set<int>{0, 1, 2}));
+    EXPECT_TRUE(UnboundHandlerNames(definition).empty());
+}
+
+// The label names follow no page order: 标签3 is on the second page.
+constexpr std::array<const char*, 3> LabelOfPage{"标签1", "标签3", "标签2"};
+
+class FurnitureWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window_ = BuildWindow(windows::FurnitureWindow());
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        tabs_ = window_->controlAs<QTabWidget>("选择夹1");
+        ASSERT_NE(tabs_, nullptr);
+    }
+
+    void showPage(int page) {
+        QTabBar* bar = tabs_->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        ASSERT_EQ(tabs_->currentIndex(), page);
+    }
+    CellGridLabel* label(int page) const {
+        auto* found =
+            window_->controlAs<CellGridLabel>(LabelOfPage[static_cast<std::size_t>(page)]);
+        EXPECT_NE(found, nullptr) << LabelOfPage[static_cast<std::size_t>(page)];
+        return found;
+    }
+    static QString caption(std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    std::unique_ptr<Window> window_;
+    QTabWidget* tabs_ = nullptr;
+};
+
+bool isInk(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+bool hasInk(const QImage& image, const QRect& area) {
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (isInk(image.pixel(x, y)))
+                return true;
+    return false;
+}
+
+TEST_F(FurnitureWindowTest, PagesComeInOrderEachWithItsOwnLabel) {
+    ASSERT_EQ(tabs_->count(), 3);
+    EXPECT_EQ(tabs_->tabText(0), "一级家具");
+    EXPECT_EQ(tabs_->tabText(1), "二级家具");
+    EXPECT_EQ(tabs_->tabText(2), "家具上限");
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        const QList<QLabel*> labels = tabs_->widget(page)->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front(), label(page));
+    }
+}
+
+TEST_F(FurnitureWindowTest, LabelsStandWhereTheTableSaysFromTheTabControl) {
+    for (int page : {0, 1, 2}) {
+        showPage(page);
+        const ControlDef& row = furnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(label(page)->mapTo(tabs_, QPoint(0, 0)), QPoint(row.left, row.top));
+        EXPECT_EQ(label(page)->size(), QSize(row.width, row.height));
+    }
+}
+
+TEST_F(FurnitureWindowTest, SwitchingPagesBackAndForthShowsTheSameTexts) {
+    std::map<int, QImage> firstLook;
+    for (const int page : {0, 1, 2, 1, 0, 2, 2, 0, 1}) {
+        showPage(page);
+        SCOPED_TRACE("page " + std::to_string(page));
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(label(other)->isVisible(), other == page);
+        const ControlDef& row = furnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
+        EXPECT_EQ(label(page)->text(), caption(row.caption));
+        const QImage look = label(page)->grab().toImage();
+        if (const auto seen = firstLook.find(page); seen == firstLook.end())
+            firstLook.emplace(page, look);
+        else
+            EXPECT_EQ(look, seen->second) << "the page looks different the second time";
+    }
+}
+
+// Every line is painted on its own 12-pixel band, its first and last visible
+// characters and every sign in their cells, and all of it within the label.
+TEST_F(FurnitureWindowTest, GridPaintsEveryLineInsideTheLabel) {
+    for (int page : {0, 1, 2}) {
+        showPage(page);
+        CellGridLabel* grid = label(page);
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const QImage image = grid->grab().toImage();
+        const std::vector<std::u32string> lines = linesOf(grid->text().toStdString());
+        QRect painted;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            SCOPED_TRACE("line " + std::to_string(n + 1));
+            const std::u32string& line = lines[n];
+            const std::vector<int> starts = cg::startCells(line);
+            const int lineNumber = static_cast<int>(n) + 1;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const bool edge = i == 0 || i == line.find_last_not_of(U' ');
+                const bool sign = line[i] == U'=' || line[i] == U'+';
+                if (!edge && !sign)
+                    continue;
+                const QRect cell = grid->cellRect(lineNumber, starts[i], cg::cellsOf(line[i]));
+                EXPECT_TRUE(grid->rect().contains(cell)) << "cell " << starts[i];
+                EXPECT_TRUE(hasInk(image, cell)) << "nothing drawn in cell " << starts[i];
+            }
+            painted |= grid->cellRect(lineNumber, 1, cg::cellCount(line));
+        }
+        // Nothing is drawn off the grid: not above, below or beside its lines.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(image.pixel(x, y))) {
+                    ASSERT_TRUE(painted.adjusted(-1, -1, 1, 1).contains(x, y))
+                        << "ink at " << x << "," << y;
+                }
+    }
+}
+
+TEST_F(FurnitureWindowTest, LabelsTakeNoFocusSelectionOrEdit) {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    for (int page : {0, 1, 2}) {
+        showPage(page);
+        CellGridLabel* grid = label(page);
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const QString before = grid->text();
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+        QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseMove(grid, grid->rect().bottomRight() - QPoint(2, 2));
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->rect().bottomRight() - QPoint(2, 2));
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(grid, "x");
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        EXPECT_NE(QApplication::focusWidget(), grid);
+        EXPECT_FALSE(grid->hasSelectedText());
+        EXPECT_EQ(grid->text(), before);
+        EXPECT_EQ(tabs_->currentIndex(), page);
+    }
+}
+
+TEST_F(FurnitureWindowTest, ScreenReadersGetTheWholeText) {
+    for (int page : {0, 1, 2}) {
+        CellGridLabel* grid = label(page);
+        SCOPED_TRACE(grid->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(grid);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+        const ControlDef& row = furnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
+        EXPECT_EQ(accessible->text(QAccessible::Name), caption(row.caption));
+    }
+}
+
+TEST_F(FurnitureWindowTest, SizeHintIsTheGrid) {
+    // 标签1: 16 lines, its longest 49 cells.
+    EXPECT_EQ(label(0)->sizeHint(), QSize(49 * cg::CellWidth, 16 * cg::LineHeight));
 }
 
 } // namespace

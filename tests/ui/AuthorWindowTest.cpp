@@ -1,0 +1,121 @@
+#include "ui/Window.h"
+#include "ui/WindowBuilder.h"
+#include "ui/windows/Windows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMovie>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+using ui::ControlDef;
+using ui::Kind;
+
+constexpr QSize PictureSize(346, 262);
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST(AuthorWindowDefinitionTest, OnePictureBoxShowingTheShippedPicture) {
+    const ui::WindowDef& definition = ui::windows::AuthorWindow();
+    ASSERT_EQ(definition.controls.size(), 1u);
+    const ControlDef& box = definition.controls.front();
+    EXPECT_EQ(box.name, "图片框1");
+    EXPECT_EQ(box.kind, Kind::PictureBox);
+    EXPECT_TRUE(box.visible);
+    EXPECT_TRUE(QFile::exists(toQString(box.caption))) << "no resource " << box.caption;
+    EXPECT_FALSE(box.handler.empty());
+    EXPECT_TRUE(ui::UnboundHandlerNames(definition).empty());
+}
+
+class AuthorWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window_ = ui::BuildWindow(ui::windows::AuthorWindow());
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        picture_ = window_->controlAs<QLabel>("图片框1");
+        ASSERT_NE(picture_, nullptr);
+        ASSERT_NE(picture_->movie(), nullptr);
+    }
+
+    std::unique_ptr<ui::Window> window_;
+    QLabel* picture_ = nullptr;
+};
+
+// The box is wider than the window, as drawn, so the border hides its right
+// edge; the picture itself shows whole where the border is thin.
+TEST_F(AuthorWindowTest, PictureBoxStartsAtTheClientAreaCorner) {
+    ASSERT_EQ(window_->frameGeometry().size(), QSize(350, 293)) << "the outer size";
+    EXPECT_EQ(picture_->geometry(), QRect(0, 0, 352, 264));
+    const QMargins frame = window_->windowHandle()->frameMargins();
+    if (frame.left() + frame.right() <= 4) {
+        EXPECT_TRUE(window_->rect().contains(QRect(QPoint(0, 0), PictureSize)));
+    }
+}
+
+TEST_F(AuthorWindowTest, PlaysBothFramesInALoop) {
+    QMovie* movie = picture_->movie();
+    ASSERT_TRUE(movie->isValid());
+    EXPECT_EQ(movie->frameCount(), 2);
+    EXPECT_EQ(movie->loopCount(), -1) << "loops without end";
+    EXPECT_EQ(movie->state(), QMovie::Running);
+
+    // Three seconds a frame; play a hundred times faster to see it go round.
+    movie->setSpeed(10000);
+    std::vector<int> frames;
+    QObject::connect(movie, &QMovie::frameChanged, [&](int frame) { frames.push_back(frame); });
+    const auto wrappedAround = [&] {
+        const auto second = std::find(frames.begin(), frames.end(), 1);
+        return second != frames.end() && std::find(second, frames.end(), 0) != frames.end();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(wrappedAround, 5000)) << frames.size() << " frame changes seen";
+}
+
+TEST_F(AuthorWindowTest, ShowsThePictureAtItsOwnSizeFromTheTopLeft) {
+    QMovie* movie = picture_->movie();
+    movie->setPaused(true);
+    ASSERT_TRUE(movie->jumpToFrame(0));
+    const QImage frame = movie->currentImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(frame.size(), PictureSize);
+    QApplication::processEvents();
+    const QImage shown = picture_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GE(shown.width(), PictureSize.width());
+    ASSERT_GE(shown.height(), PictureSize.height());
+    // Transparent pixels show the window's background, so compare only the
+    // picture's own (opaque) pixels.
+    const QImage alpha = movie->currentImage().convertToFormat(QImage::Format_ARGB32);
+    int compared = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (qAlpha(alpha.pixel(x, y)) == 255) {
+                ++compared;
+                ASSERT_EQ(shown.pixel(x, y), frame.pixel(x, y)) << "at " << x << "," << y;
+            }
+    EXPECT_GT(compared, frame.width() * frame.height() / 2) << "the picture is mostly opaque";
+}
+
+TEST_F(AuthorWindowTest, APressOfAnyButtonChangesNothing) {
+    const QRect geometry = picture_->geometry();
+    const QWidgetList before = QApplication::topLevelWidgets();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(static_cast<int>(button));
+        QTest::mouseClick(picture_, button, {}, QPoint(100, 100));
+        QTest::mouseDClick(picture_, button, {}, QPoint(5, 5));
+        QApplication::processEvents();
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_EQ(picture_->geometry(), geometry);
+        EXPECT_EQ(picture_->movie()->state(), QMovie::Running);
+        EXPECT_EQ(QApplication::topLevelWidgets(), before);
+    }
+}
+
+} // namespace
