@@ -176,10 +176,12 @@ std::optional<double> UnsignedNumber(std::string_view text) {
 // ---- Printing ------------------------------------------------------------
 
 // The shortest digits that read back as the value, and the decimal exponent
-// of the first of them: 1996.8000000000002 is "19968000000000002" and 3.
+// of the first of them: 1996.8000000000002 is "19968000000000002" and 3. The
+// scientific text they came from is kept for the values printed that way.
 struct ShortestDigits {
     std::string digits;
     int exponent;
+    std::string scientific;
 };
 
 ShortestDigits Shortest(double magnitude) {
@@ -191,6 +193,7 @@ ShortestDigits Shortest(double magnitude) {
     const std::size_t e = text.find('e');
 
     ShortestDigits shortest;
+    shortest.scientific = std::string(text);
     for (char c : text.substr(0, e))
         if (c != '.')
             shortest.digits.push_back(c);
@@ -213,13 +216,6 @@ std::string FixedText(const ShortestDigits& shortest) {
         return digits.substr(0, point) + '.' + digits.substr(point);
     }
     return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-}
-
-std::string ScientificText(double magnitude) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::scientific);
-    return std::string(buffer.data(), result.ptr);
 }
 
 } // namespace
@@ -260,7 +256,7 @@ std::string NumberText(double value) {
     // digits decides, so the choice cannot flip between a value and its text.
     if (shortest.exponent >= -4 && shortest.exponent < 16)
         return sign + FixedText(shortest);
-    return sign + ScientificText(magnitude);
+    return sign + shortest.scientific;
 }
 
 std::string NumberText(std::int32_t value) {
