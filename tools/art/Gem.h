@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRectF>
+
+class QPainter;
+
+namespace art {
+
+// The program's gem: a brilliant seen from the side, lit from the upper left.
+// It is drawn into `bounds` (a 48 x 48 square gives the desktop icon; larger
+// squares scale the same shape), with its outline inside the square.
+void DrawGem(QPainter& painter, const QRectF& bounds);
+
+// A four-pointed glint centred on `centre`, `radius` from centre to tip.
+void DrawGlint(QPainter& painter, QPointF centre, qreal radius, qreal opacity);
+
+} // namespace art
