@@ -70,6 +70,8 @@ TEST_F(AuthorWindowTest, PlaysBothFramesInALoop) {
     EXPECT_EQ(movie->state(), QMovie::Running);
 
     // Three seconds a frame; play a hundred times faster to see it go round.
+    // (Restart, since the frame already showing keeps its own delay.)
+    movie->stop();
     movie->setSpeed(10000);
     std::vector<int> frames;
     QObject::connect(movie, &QMovie::frameChanged, [&](int frame) { frames.push_back(frame); });
@@ -77,6 +79,7 @@ TEST_F(AuthorWindowTest, PlaysBothFramesInALoop) {
         const auto second = std::find(frames.begin(), frames.end(), 1);
         return second != frames.end() && std::find(second, frames.end(), 0) != frames.end();
     };
+    movie->start();
     EXPECT_TRUE(QTest::qWaitFor(wrappedAround, 5000)) << frames.size() << " frame changes seen";
 }
 
