@@ -156,10 +156,10 @@ void SetControlText(Window& window, std::string_view control, std::string_view t
     window.setText(control, text);
 }
 
-namespace testing {
+namespace seams {
 void OverrideProgramDirectory(std::optional<std::string> directory) {
     directoryOverride() = std::move(directory);
 }
-} // namespace testing
+} // namespace seams
 
 } // namespace ui

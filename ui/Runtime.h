@@ -59,10 +59,10 @@ void RemoveFile(const std::string& path);
 std::string ControlText(const Window& window, std::string_view control);
 void SetControlText(Window& window, std::string_view control, std::string_view text);
 
-namespace testing {
+namespace seams {
 // Points ProgramDirectory at another directory (which must end with a
 // separator); nullopt restores the executable's directory. Tests only.
 void OverrideProgramDirectory(std::optional<std::string> directory);
-} // namespace testing
+} // namespace seams
 
 } // namespace ui

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
 
     // The skin file goes to a scratch directory, never beside this tool.
     QTemporaryDir scratch;
-    ui::testing::OverrideProgramDirectory(
+    ui::seams::OverrideProgramDirectory(
         QDir::toNativeSeparators(scratch.path() + QLatin1Char('/')).toStdString());
 
     const ui::WindowDef* definitions[] = {&ui::windows::MainWindow(), &ui::windows::BatchWindow(),
