@@ -1,0 +1,144 @@
+// The three secondary windows as the main window's buttons open them.
+#include "UiTestSupport.h"
+#include "ui/Runtime.h"
+#include "ui/Window.h"
+#include "ui/windows/Windows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace ui;
+
+struct Opener {
+    const char* name;
+    const char* button; // on the main window
+    const WindowDef& (*definition)();
+};
+
+const Opener Openers[] = {
+    {"Batch", "按钮6", &windows::BatchWindow},
+    {"Furniture", "按钮4", &windows::FurnitureWindow},
+    {"Author", "按钮3", &windows::AuthorWindow},
+};
+
+std::string openerName(const ::testing::TestParamInfo<Opener>& info) {
+    return info.param.name;
+}
+
+int liveWindowsNamed(const QString& name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            ++count;
+    return count;
+}
+
+class StartedMainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main_ = &LoadStartWindow(windows::MainWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+    }
+    void TearDown() override {
+        DisposeWindow(windows::MainWindow());
+        for (const Opener& opener : Openers)
+            DisposeWindow(opener.definition());
+        uitest::settle();
+    }
+
+    // Presses the main window's button and returns the window it opened.
+    Window* press(const Opener& opener) {
+        uitest::clickButton(*main_, opener.button);
+        Window* window = OpenWindow(opener.definition());
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        return window;
+    }
+
+    uitest::ScratchProgramDirectory directory_;
+    Window* main_ = nullptr;
+};
+
+class SecondaryWindowsTest : public StartedMainWindow,
+                             public ::testing::WithParamInterface<Opener> {
+protected:
+    const WindowDef& definition() const { return GetParam().definition(); }
+    Window* open() { return press(GetParam()); }
+};
+
+TEST_P(SecondaryWindowsTest, ButtonOpensTheWindowOnceAndASecondPressRaisesIt) {
+    const QString name = uitest::qs(definition().name);
+    Window* first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), uitest::qs(definition().caption));
+    EXPECT_EQ(liveWindowsNamed(name), 1);
+
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
+    Window* second = open();
+    EXPECT_EQ(second, first) << "a second window was opened";
+    EXPECT_EQ(liveWindowsNamed(name), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(first)) << "the open window was not raised";
+}
+
+// The settings the three windows share: their own outer size, no resizing,
+// no minimize box, no icon of their own, placed where the main window opens.
+TEST_P(SecondaryWindowsTest, SharesTheSecondaryWindowSettings) {
+    Window* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frameGeometry().size(), QSize(definition().width, definition().height));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "resizable";
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(definition().icon.empty());
+    EXPECT_EQ(window->frameGeometry().topLeft(), main_->frameGeometry().topLeft());
+}
+
+TEST_P(SecondaryWindowsTest, ClosingItKeepsTheMainWindowRunning) {
+    QPointer<Window> window = open();
+    ASSERT_FALSE(window.isNull());
+    window->windowHandle()->close();
+    uitest::settle();
+    EXPECT_EQ(OpenWindow(definition()), nullptr);
+    EXPECT_TRUE(window.isNull()) << "a closed window is destroyed";
+    EXPECT_EQ(OpenWindow(windows::MainWindow()), main_);
+    EXPECT_TRUE(main_->isVisible());
+    // And it opens again from its button.
+    EXPECT_NE(open(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOpener, SecondaryWindowsTest, ::testing::ValuesIn(Openers),
+                         openerName);
+
+TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
+    std::vector<QPointer<Window>> opened;
+    for (const Opener& opener : Openers) {
+        opened.emplace_back(press(opener));
+        ASSERT_FALSE(opened.back().isNull()) << opener.name;
+    }
+    bool timedOut = false;
+    QTimer::singleShot(0, [this] { uitest::clickButton(*main_, "按钮5"); });
+    QTimer::singleShot(10000, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    RunMessageLoop();
+    ASSERT_FALSE(timedOut) << "退出 did not end the loop";
+    uitest::settle();
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        SCOPED_TRACE(Openers[i].name);
+        EXPECT_EQ(OpenWindow(Openers[i].definition()), nullptr);
+        EXPECT_TRUE(opened[i].isNull() || !opened[i]->isVisible());
+    }
+}
+
+} // namespace
