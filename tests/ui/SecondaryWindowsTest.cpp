@@ -1,17 +1,21 @@
 // The three secondary windows as the main window's buttons open them.
-#include "UiTestSupport.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -27,6 +31,35 @@ const Opener Openers[] = {
     {"Batch", "按钮6", &windows::BatchWindow},
     {"Furniture", "按钮4", &windows::FurnitureWindow},
     {"Author", "按钮3", &windows::AuthorWindow},
+};
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Lets closed windows finish their deletion, as the event loop would.
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void clickButton(Window& window, std::string_view name) {
+    QTest::mouseClick(window.control(name), Qt::LeftButton);
+}
+
+// The start-up writes its skin file into the program directory: give it one
+// of its own for each test.
+class ScratchProgramDirectory {
+public:
+    ScratchProgramDirectory() {
+        seams::OverrideProgramDirectory(
+            (QDir::toNativeSeparators(dir_.path()) + QDir::separator()).toStdString());
+    }
+    ~ScratchProgramDirectory() { seams::OverrideProgramDirectory(std::nullopt); }
+
+private:
+    QTemporaryDir dir_;
 };
 
 std::string openerName(const ::testing::TestParamInfo<Opener>& info) {
@@ -51,12 +84,12 @@ protected:
         DisposeWindow(windows::MainWindow());
         for (const Opener& opener : Openers)
             DisposeWindow(opener.definition());
-        uitest::settle();
+        settle();
     }
 
     // Presses the main window's button and returns the window it opened.
     Window* press(const Opener& opener) {
-        uitest::clickButton(*main_, opener.button);
+        clickButton(*main_, opener.button);
         Window* window = OpenWindow(opener.definition());
         if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -64,7 +97,7 @@ protected:
         return window;
     }
 
-    uitest::ScratchProgramDirectory directory_;
+    ScratchProgramDirectory directory_;
     Window* main_ = nullptr;
 };
 
@@ -76,10 +109,10 @@ protected:
 };
 
 TEST_P(SecondaryWindowsTest, ButtonOpensTheWindowOnceAndASecondPressRaisesIt) {
-    const QString name = uitest::qs(definition().name);
+    const QString name = qs(definition().name);
     Window* first = open();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->windowTitle(), uitest::qs(definition().caption));
+    EXPECT_EQ(first->windowTitle(), qs(definition().caption));
     EXPECT_EQ(liveWindowsNamed(name), 1);
 
     main_->activateWindow();
@@ -107,7 +140,7 @@ TEST_P(SecondaryWindowsTest, ClosingItKeepsTheMainWindowRunning) {
     QPointer<Window> window = open();
     ASSERT_FALSE(window.isNull());
     window->windowHandle()->close();
-    uitest::settle();
+    settle();
     EXPECT_EQ(OpenWindow(definition()), nullptr);
     EXPECT_TRUE(window.isNull()) << "a closed window is destroyed";
     EXPECT_EQ(OpenWindow(windows::MainWindow()), main_);
@@ -126,14 +159,14 @@ TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
         ASSERT_FALSE(opened.back().isNull()) << opener.name;
     }
     bool timedOut = false;
-    QTimer::singleShot(0, [this] { uitest::clickButton(*main_, "按钮5"); });
+    QTimer::singleShot(0, [this] { clickButton(*main_, "按钮5"); });
     QTimer::singleShot(10000, [&] {
         timedOut = true;
         QCoreApplication::quit();
     });
     RunMessageLoop();
     ASSERT_FALSE(timedOut) << "退出 did not end the loop";
-    uitest::settle();
+    settle();
     for (std::size_t i = 0; i < opened.size(); ++i) {
         SCOPED_TRACE(Openers[i].name);
         EXPECT_EQ(OpenWindow(Openers[i].definition()), nullptr);
