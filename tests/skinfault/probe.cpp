@@ -1,0 +1,39 @@
+// Starts the program as main() does, from whatever directory this executable
+// was copied into, then types the first worked example into the main window,
+// clicks 计算 and checks the hours. Exits 0 when the program calculated.
+// It prints whether a skin reached the application, for the cases where the
+// skin file can and cannot be written.
+#include "ui/Runtime.h"
+#include "ui/Window.h"
+#include "ui/windows/Windows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cfenv>
+#include <cstdio>
+
+int main(int, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tollimar-probe");
+
+    std::fesetenv(FE_DFL_ENV);
+    ui::StartRuntime(argv[0]);
+    ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
+    int exitCode = 1;
+    QTimer::singleShot(0, [&] {
+        main.controlAs<QLineEdit>("编辑框1")->setText(QStringLiteral("600"));
+        main.controlAs<QLineEdit>("编辑框2")->setText(QStringLiteral("100"));
+        QTest::mouseClick(main.controlAs<QPushButton>("按钮1"), Qt::LeftButton);
+        const QString hours = main.controlAs<QLineEdit>("编辑框3")->text();
+        std::printf("hours: %s\nskin: %s\n", qPrintable(hours),
+                    qApp->styleSheet().isEmpty() ? "none" : "applied");
+        exitCode = hours == QStringLiteral("5.208333333333333") ? 0 : 1;
+        ui::DisposeWindow(ui::windows::MainWindow());
+    });
+    ui::RunMessageLoop();
+    return exitCode;
+}

@@ -1,0 +1,202 @@
+// Clicks every calculator many times with every kind of input and opens and
+// closes each secondary window again and again, all under the offscreen
+// platform, inside the program's own message loop. It reports resident memory
+// after a warm-up and at the end and fails when it grew by 1 MiB or more, or
+// when a click left a result field without a number text.
+//
+// Usage: tollimar_soak [CLICKS [OPENS]]   (defaults 10000 and 500)
+#include "Inputs.h"
+#include "calc/Numbers.h"
+#include "ui/Runtime.h"
+#include "ui/Window.h"
+#include "ui/windows/Windows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+// Resident memory in KiB. Freed memory is handed back to the system first, so
+// that two readings differ only by what is still held.
+long residentKiB() {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "soak: %s\n", what.c_str());
+    std::exit(1);
+}
+
+std::string field(int number) {
+    return "编辑框" + std::to_string(number);
+}
+
+QLineEdit* edit(const ui::Window& window, int number) {
+    auto* box = window.controlAs<QLineEdit>(field(number));
+    if (box == nullptr)
+        fail(std::string(window.definition().name) + " has no " + field(number));
+    return box;
+}
+
+void click(const ui::Window& window, std::string_view button) {
+    auto* target = window.controlAs<QPushButton>(button);
+    if (target == nullptr)
+        fail(std::string(window.definition().name) + " has no " + std::string(button));
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// A click writes every result field; each must then hold a number text.
+void expectNumberText(const ui::Window& window, int number) {
+    const std::string text = edit(window, number)->text().toStdString();
+    if (text.empty() || calc::NumberText(calc::FieldNumber(text)) != text)
+        fail(std::string(window.definition().name) + " " + field(number) + " holds \"" + text +
+             "\"");
+}
+
+struct Soak {
+    ui::Window& main;
+    soak::Inputs inputs{20261220};
+
+    void clickMainCalculators() {
+        edit(main, 1)->setText(inputs.next());
+        edit(main, 2)->setText(inputs.next());
+        click(main, "按钮1");
+        expectNumberText(main, 3);
+
+        edit(main, 4)->setText(inputs.next());
+        edit(main, 5)->setText(inputs.next());
+        click(main, "按钮2");
+        for (int result : {6, 7, 8, 9, 14, 15, 16})
+            expectNumberText(main, result);
+    }
+
+    void clickBatch(ui::Window& batch) {
+        for (int input = 1; input <= 22; ++input)
+            edit(batch, input)->setText(inputs.next());
+        click(batch, "按钮1");
+        for (int total : {23, 24, 25})
+            expectNumberText(batch, total);
+    }
+
+    ui::Window& openBatch() {
+        click(main, "按钮6");
+        ui::Window* batch = ui::OpenWindow(ui::windows::BatchWindow());
+        if (batch == nullptr)
+            fail("按钮6 opened no BatchWindow");
+        return *batch;
+    }
+
+    void clicks(int count) {
+        ui::Window& batch = openBatch();
+        for (int i = 0; i < count; ++i) {
+            clickMainCalculators();
+            clickBatch(batch);
+            if (i % 10 == 9) {
+                click(main, "按钮7");
+                click(batch, "按钮2");
+            }
+            if (i % 100 == 99)
+                QCoreApplication::processEvents();
+        }
+        closeAndDestroy(ui::windows::BatchWindow());
+    }
+
+    static void closeAndDestroy(const ui::WindowDef& definition) {
+        ui::Window* window = ui::OpenWindow(definition);
+        if (window == nullptr)
+            fail(std::string(definition.name) + " was not open");
+        window->close(); // as the close box does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (ui::OpenWindow(definition) != nullptr)
+            fail(std::string(definition.name) + " survived its closing");
+    }
+
+    void opens(int count) {
+        const struct {
+            std::string_view button;
+            const ui::WindowDef& definition;
+        } secondary[] = {{"按钮6", ui::windows::BatchWindow()},
+                         {"按钮4", ui::windows::FurnitureWindow()},
+                         {"按钮3", ui::windows::AuthorWindow()}};
+        for (int i = 0; i < count; ++i) {
+            for (const auto& window : secondary) {
+                click(main, window.button);
+                QCoreApplication::processEvents();
+                closeAndDestroy(window.definition);
+            }
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int clicks = argc > 1 ? std::atoi(argv[1]) : 10'000;
+    const int opens = argc > 2 ? std::atoi(argv[2]) : 500;
+    // The offscreen platform, and no session bus helper left behind.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tollimar-soak");
+
+    ui::StartRuntime(argv[0]);
+    ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
+    int exitCode = 0;
+    QTimer::singleShot(0, [&] {
+        Soak soak{main};
+        // Long enough for Qt's caches (glyphs of every script and emoji face,
+        // accessibility, style) to fill, so that what follows shows only
+        // what is still held.
+        const int warmClicks = std::min(clicks, std::max(clicks / 10, 300));
+        const int warmOpens = std::min(opens, std::max(opens / 10, 20));
+        soak.clicks(warmClicks);
+        soak.opens(warmOpens);
+        const long warm = residentKiB();
+        soak.clicks(clicks - warmClicks);
+        soak.opens(opens - warmOpens);
+        const long end = residentKiB();
+        std::printf("soak: %d clicks of each calculator, %d opens of each secondary window\n",
+                    clicks, opens);
+        std::printf("soak: resident after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n",
+                    warm, end, end - warm);
+        std::fflush(stdout);
+        if (underAddressSanitizer) {
+            // Its quarantine holds on to freed memory: only leak reports count here.
+        } else if (end - warm >= 1024) {
+            std::fprintf(stderr, "soak: resident memory grew by 1 MiB or more\n");
+            exitCode = 1;
+        }
+        ui::DisposeWindow(ui::windows::MainWindow());
+    });
+    ui::RunMessageLoop();
+    return exitCode;
+}
