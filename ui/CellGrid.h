@@ -7,6 +7,7 @@
 // character one. Columns then line up whatever the font's own widths are.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
