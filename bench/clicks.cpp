@@ -103,7 +103,7 @@ void floorOf(benchmark::State& state, const Click& click) {
             }
         }
     }
-    state.counters["accesses"] = static_cast<double>(steps.size());
+    state.SetLabel(std::to_string(steps.size()) + " field accesses");
 }
 
 void inMemory(benchmark::State& state, const Click& click) {
