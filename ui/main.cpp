@@ -1,6 +1,7 @@
 #include "ui/Runtime.h"
 #include "ui/windows/Windows.h"
 
+#include <QGuiApplication>
 #include <cfenv>
 
 int main(int, char** argv) {
@@ -9,6 +10,7 @@ int main(int, char** argv) {
     std::fesetenv(FE_DFL_ENV);
 
     ui::StartRuntime(argv[0]);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLLIMAR_APP_ID));
     ui::LoadStartWindow(ui::windows::MainWindow());
     ui::RunMessageLoop();
     ui::EndProgram(0);
