@@ -2,6 +2,7 @@
 
 #include "Lzw.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
