@@ -276,9 +276,14 @@ std::vector<std::string_view> UnboundHandlerNames(const WindowDef& definition) {
 }
 
 std::unique_ptr<Window> BuildWindow(const WindowDef& definition) {
-    for (std::string_view name : UnboundHandlerNames(definition))
-        qFatal("window %s uses the handler %s, which it does not bind",
-               qPrintable(toQString(definition.name)), qPrintable(toQString(name)));
+    if (const auto unbound = UnboundHandlerNames(definition); !unbound.empty()) {
+        QStringList names;
+        for (std::string_view name : unbound)
+            names << toQString(name);
+        qFatal("window %s uses handlers that it does not bind: %s",
+               qPrintable(toQString(definition.name)),
+               qPrintable(names.join(QStringLiteral(", "))));
+    }
 
     auto window = std::make_unique<Window>(definition);
     applyWindowSettings(*window, definition);

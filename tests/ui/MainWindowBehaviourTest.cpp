@@ -1,0 +1,261 @@
+// The started program's main window, driven by real clicks and keys.
+#include "UiTestSupport.h"
+#include "ui/Portal.h"
+#include "ui/Runtime.h"
+#include "ui/windows/Windows.h"
+
+#include <QDesktopServices>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace ui;
+using uitest::qs;
+
+// Stands in for the browser: records every address the program opens.
+class AddressRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+class StartedProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = &LoadStartWindow(windows::MainWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        DisposeWindow(windows::MainWindow());
+        uitest::settle();
+    }
+
+    std::vector<std::string> texts(std::initializer_list<std::string_view> names) {
+        std::vector<std::string> result;
+        for (std::string_view name : names)
+            result.push_back(window->text(name));
+        return result;
+    }
+
+    uitest::ScratchProgramDirectory directory;
+    AddressRecorder browser;
+    Window* window = nullptr;
+};
+
+struct RecoveryCase {
+    const char* name;
+    std::string_view limit, current, hours;
+};
+const RecoveryCase RecoveryCases[] = {
+    {"NeedsFiveHours", "600", "100", "5.208333333333333"},
+    {"FractionalPoints", "1234.5", "34.5", "7.142857142857142"},
+    {"AlreadyFull", "1000", "1000", "0"},
+};
+
+TEST_F(StartedProgram, RecoveryTimeByClickAndByEnter) {
+    for (const RecoveryCase& c : RecoveryCases) {
+        SCOPED_TRACE(c.name);
+        for (bool byEnter : {false, true}) {
+            SCOPED_TRACE(byEnter ? "Enter" : "click");
+            window->setText("编辑框3", "");
+            uitest::typeInto(*window, "编辑框1", c.limit);
+            uitest::typeInto(*window, "编辑框2", c.current);
+            if (byEnter)
+                QTest::keyClick(window->control("编辑框2"), Qt::Key_Return);
+            else
+                uitest::clickButton(*window, "按钮1");
+            EXPECT_EQ(window->text("编辑框3"), c.hours);
+            EXPECT_EQ(uitest::field(*window, "编辑框3")->cursorPosition(), 0)
+                << "a long result shows its leading digits";
+        }
+    }
+}
+
+struct SynthesisCase {
+    const char* name;
+    std::string_view level, price;
+    std::vector<std::string> results; // 编辑框6, 7, 8, 9, 14, 15, 16
+};
+const SynthesisCase SynthesisCases[] = {
+    {"LevelSix", "6", "0.8", {"570", "32", "25.6", "33", "16", "8", "4"}},
+    {"LevelTen", "10", "3", {"10130", "512", "1536", "1997", "256", "128", "64"}},
+};
+
+TEST_F(StartedProgram, GemSynthesisByClickAndByEnter) {
+    for (const SynthesisCase& c : SynthesisCases) {
+        SCOPED_TRACE(c.name);
+        for (std::string_view enterIn : {"", "编辑框4", "编辑框5"}) {
+            SCOPED_TRACE(enterIn.empty() ? std::string("click") : std::string(enterIn));
+            uitest::clickButton(*window, "按钮7");
+            uitest::typeInto(*window, "编辑框4", c.level);
+            uitest::typeInto(*window, "编辑框5", c.price);
+            if (enterIn.empty())
+                uitest::clickButton(*window, "按钮2");
+            else
+                QTest::keyClick(window->control(enterIn), Qt::Key_Enter);
+            EXPECT_EQ(texts({"编辑框6", "编辑框7", "编辑框8", "编辑框9", "编辑框14", "编辑框15",
+                             "编辑框16"}),
+                      c.results);
+        }
+    }
+}
+
+TEST_F(StartedProgram, EnterRunsOnlyTheCalculatorOfItsOwnGroup) {
+    uitest::typeInto(*window, "编辑框1", "600");
+    uitest::typeInto(*window, "编辑框2", "100");
+    uitest::typeInto(*window, "编辑框4", "3");
+    uitest::typeInto(*window, "编辑框5", "5");
+    QTest::keyClick(window->control("编辑框5"), Qt::Key_Return);
+    EXPECT_EQ(window->text("编辑框3"), "");
+    EXPECT_EQ(window->text("编辑框6"), "40");
+    QTest::keyClick(window->control("编辑框1"), Qt::Key_Return);
+    EXPECT_EQ(window->text("编辑框3"), "5.208333333333333");
+}
+
+TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
+    uitest::typeInto(*window, "编辑框1", "600");
+    uitest::typeInto(*window, "编辑框2", "100");
+    uitest::clickButton(*window, "按钮1");
+    uitest::typeInto(*window, "编辑框4", "8");
+    uitest::typeInto(*window, "编辑框5", "1");
+    uitest::clickButton(*window, "按钮2");
+    uitest::clickButton(*window, "按钮7");
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isVisible()) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            EXPECT_TRUE(edit->text().isEmpty());
+        }
+    }
+}
+
+TEST_F(StartedProgram, TheNextCalculationOverwritesATypedResult) {
+    uitest::typeInto(*window, "编辑框3", "typed over");
+    uitest::typeInto(*window, "编辑框9", "999999");
+    uitest::typeInto(*window, "编辑框1", "350");
+    uitest::typeInto(*window, "编辑框2", "349");
+    uitest::clickButton(*window, "按钮1");
+    uitest::typeInto(*window, "编辑框4", "2");
+    uitest::typeInto(*window, "编辑框5", "1.5");
+    uitest::clickButton(*window, "按钮2");
+    EXPECT_EQ(window->text("编辑框3"), "0.016666666666666666");
+    EXPECT_EQ(window->text("编辑框9"), "4");
+}
+
+TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
+    const std::string_view scratch[] = {"编辑框10", "编辑框11", "编辑框12", "编辑框13"};
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (std::string_view name : scratch) {
+            EXPECT_FALSE(window->control(name)->isVisible()) << name;
+            EXPECT_EQ(window->control(name)->focusPolicy(), Qt::NoFocus) << name;
+        }
+        // Once round the whole chain: focus only ever rests on visible fields and buttons.
+        window->control("编辑框1")->setFocus();
+        for (int step = 0; step < 25; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(focused->isVisible()) << focused->objectName().toStdString();
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(focused) || qobject_cast<QPushButton*>(focused))
+                << focused->objectName().toStdString();
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+    };
+    check("when the window first shows");
+    uitest::typeInto(*window, "编辑框1", "600");
+    uitest::typeInto(*window, "编辑框2", "100");
+    uitest::clickButton(*window, "按钮1");
+    uitest::typeInto(*window, "编辑框4", "5");
+    uitest::clickButton(*window, "按钮2");
+    EXPECT_EQ(window->text("编辑框10"), "500") << "the scratch field is a real field";
+    check("after calculating");
+    uitest::clickButton(*window, "按钮7");
+    check("after clearing");
+}
+
+struct PressCase {
+    const char* where;
+    QPoint point; // in the client area
+    int opens;
+};
+const PressCase PressCases[] = {
+    {"FirstAreaTopLeft", {8, 226}, 1},
+    {"FirstAreaBottomRight", {151, 239}, 1},
+    {"FirstLabelStripRightOfItsArea", {155, 232}, 0},
+    {"FirstLabelTopRowAboveItsArea", {40, 224}, 0},
+    {"SecondAreaTopLeft", {160, 225}, 1},
+    {"SecondAreaMiddle", {260, 232}, 1},
+    {"SecondAreaBottomRight", {359, 240}, 1},
+    {"SecondLabelTopRowAboveItsArea", {200, 224}, 0},
+    {"BetweenTheButtonsAndTheLinks", {100, 222}, 0},
+};
+
+TEST_F(StartedProgram, LinkAreasOpenThePortalOncePerLeftPress) {
+    const QUrl portal(QStringLiteral("https://") + qs(portal::Address) + QLatin1Char('/'));
+    for (const PressCase& c : PressCases) {
+        SCOPED_TRACE(c.where);
+        browser.opened.clear();
+        uitest::pressAt(*window, c.point, Qt::RightButton);
+        uitest::pressAt(*window, c.point, Qt::MiddleButton);
+        EXPECT_TRUE(browser.opened.empty()) << "only the left button opens the portal";
+        uitest::pressAt(*window, c.point);
+        EXPECT_EQ(static_cast<int>(browser.opened.size()), c.opens);
+        for (const QUrl& url : browser.opened)
+            EXPECT_EQ(url, portal);
+    }
+}
+
+TEST_F(StartedProgram, LinkAreasShowTheHandPointerAndTheirLabelsTheAddress) {
+    for (std::string_view area : {"透明标签1", "透明标签2"})
+        EXPECT_EQ(window->control(area)->cursor().shape(), Qt::PointingHandCursor) << area;
+    EXPECT_EQ(window->text("标签23"), "★" + std::string(portal::Address) + "★出品");
+    EXPECT_EQ(window->text("标签24"), std::string(portal::Address) + std::string(portal::Slogan));
+}
+
+// Runs the message loop with a scripted action queued, and reports whether
+// the loop came back by itself within a generous time.
+bool loopEndsAfter(const std::function<void()>& action) {
+    bool timedOut = false;
+    QTimer::singleShot(0, action);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(10000);
+    RunMessageLoop();
+    return !timedOut;
+}
+
+TEST_F(StartedProgram, ExitButtonEndsTheLoopAndTakesTheOtherWindowsAlong) {
+    QPointer<Window> batch = &LoadWindow(windows::BatchWindow());
+    EXPECT_TRUE(loopEndsAfter([this] { uitest::clickButton(*window, "按钮5"); }));
+    uitest::settle();
+    EXPECT_EQ(OpenWindow(windows::MainWindow()), nullptr);
+    EXPECT_TRUE(batch.isNull() || !batch->isVisible()) << "the batch window outlived the program";
+}
+
+TEST_F(StartedProgram, CloseBoxEndsTheLoopLikeExit) {
+    EXPECT_TRUE(loopEndsAfter([this] { window->windowHandle()->close(); }));
+    uitest::settle();
+    EXPECT_EQ(OpenWindow(windows::MainWindow()), nullptr);
+}
+
+} // namespace
+
+#include "MainWindowBehaviourTest.moc"

@@ -1,0 +1,152 @@
+// The main window as built from its table: the invariants that a slip in the
+// table or the builder breaks, not a second copy of the table.
+#include "UiTestSupport.h"
+#include "ui/Look.h"
+#include "ui/TransparentLabel.h"
+#include "ui/WindowBuilder.h"
+#include "ui/WrapLabel.h"
+#include "ui/windows/Windows.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace ui;
+using uitest::qs;
+
+class MainWindowLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = BuildWindow(definition);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    const WindowDef& definition = windows::MainWindow();
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(MainWindowLayout, HasFiftyOneControlsOfTheRightKindsUnderUniqueNames) {
+    std::map<Kind, int> kinds;
+    std::set<std::string_view> names;
+    for (const ControlDef& row : definition.controls) {
+        ++kinds[row.kind];
+        EXPECT_TRUE(names.insert(row.name).second) << "two controls named " << row.name;
+        EXPECT_NE(window->control(row.name), nullptr) << row.name;
+    }
+    EXPECT_EQ(definition.controls.size(), 51u);
+    EXPECT_EQ(kinds[Kind::GroupBox], 2);
+    EXPECT_EQ(kinds[Kind::Label], 24);
+    EXPECT_EQ(kinds[Kind::EditBox], 16);
+    EXPECT_EQ(kinds[Kind::Button], 7);
+    EXPECT_EQ(kinds[Kind::TransparentLabel], 2);
+    EXPECT_EQ(window->findChildren<QLineEdit*>().size(), 16);
+    EXPECT_EQ(window->findChildren<QPushButton*>().size(), 7);
+    EXPECT_EQ(window->findChildren<QGroupBox*>().size(), 2);
+    EXPECT_EQ(window->findChildren<TransparentLabel*>().size(), 2);
+}
+
+TEST_F(MainWindowLayout, EveryVisibleControlLiesInsideItsContainerAndTheClientArea) {
+    const QRect client = window->rect();
+    for (const ControlDef& row : definition.controls) {
+        if (!row.visible)
+            continue; // the scratch fields hang over their box's edge by design
+        SCOPED_TRACE(std::string(row.name));
+        QWidget* control = window->control(row.name);
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+            << "outside its container";
+        const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(client.contains(inWindow)) << "outside the client area";
+    }
+}
+
+TEST_F(MainWindowLayout, OpensAtItsOuterSizeAndPlaceAndCannotResize) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tollimar V1.0      BY:Orvesk"));
+    EXPECT_EQ(window->frameGeometry(), QRect(50, 50, 399, 273));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+}
+
+TEST_F(MainWindowLayout, DefaultFontResolvesToTheCjkFaceAskedFor) {
+    const QFontInfo resolved(window->font());
+    EXPECT_TRUE(look::FontFamilies().contains(resolved.family()))
+        << "fontconfig substituted " << resolved.family().toStdString();
+    EXPECT_EQ(resolved.pixelSize(), look::FontPixelSize);
+    const QFontMetrics metrics(window->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("中")), 12);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("8")), 6);
+}
+
+TEST_F(MainWindowLayout, EveryVisibleCaptionShowsWhole) {
+    for (const ControlDef& row : definition.controls) {
+        if (row.caption.empty() || row.fit == Fit::Clip)
+            continue; // the separator is cut at its width on purpose
+        SCOPED_TRACE(std::string(row.name));
+        QWidget* control = window->control(row.name);
+        const QFontMetrics metrics(control->font());
+        const int advance = metrics.horizontalAdvance(qs(row.caption));
+        if (auto* wrapped = qobject_cast<WrapLabel*>(control)) {
+            const QStringList lines = wrapped->lines();
+            EXPECT_EQ(lines.join(QString()), qs(row.caption));
+            EXPECT_LE(lines.size() * WrapLabel::LinePitch, control->height());
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), control->width()) << line.toStdString();
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(label->text(), qs(row.caption));
+            EXPECT_LE(advance, label->contentsRect().width());
+            EXPECT_EQ(label->width(), row.width) << "only a caption that does not fit may grow";
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_LE(advance, button->width() - 4);
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_LE(advance, group->width() - 16);
+        }
+    }
+}
+
+TEST_F(MainWindowLayout, TwelvePixelTextFitsInsideEveryVisibleEditBox) {
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isVisible())
+            continue;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect text =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QRect ink = QFontMetrics(edit->font()).tightBoundingRect(QStringLiteral("中8"));
+        EXPECT_GE(text.height(), ink.height() - 1);
+        EXPECT_GE(edit->width(), 24);
+    }
+}
+
+TEST_F(MainWindowLayout, TabVisitsTheVisibleFieldsAndButtonsInReadingOrder) {
+    const std::string_view expected[] = {"编辑框1", "编辑框2",  "编辑框3", "按钮1",    "编辑框4",
+                                         "编辑框5", "按钮2",    "编辑框6", "编辑框8",  "编辑框9",
+                                         "编辑框7", "编辑框14", "按钮3",   "编辑框15", "编辑框16",
+                                         "按钮4",   "按钮6",    "按钮7",   "按钮5"};
+    window->activateWindow();
+    window->control("编辑框1")->setFocus();
+    for (std::string_view name : expected) {
+        SCOPED_TRACE(std::string(name));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), qs(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("编辑框1"))
+        << "Tab must come round to the first field again";
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// The skin at start-up: written beside the program, applied, removed again,
+// and never a way to write through a link or into someone else's file.
+#include "UiTestSupport.h"
+#include "ui/Runtime.h"
+#include "ui/Skin.h"
+#include "ui/WindowActions.h"
+#include "ui/windows/Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace ui;
+using uitest::qs;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+bool standsAt(const QString& path) {
+    // A dangling link counts: QFileInfo::exists would follow it.
+    return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
+}
+
+class SkinAtStartUp : public ::testing::Test {
+protected:
+    void SetUp() override { qApp->setStyleSheet(QString()); }
+    void TearDown() override {
+        DisposeWindow(windows::MainWindow());
+        uitest::settle();
+        qApp->setStyleSheet(QString());
+    }
+
+    void start() {
+        Window& main = LoadStartWindow(windows::MainWindow());
+        window = &main;
+    }
+
+    bool skinApplied() const { return qApp->styleSheet() == QString::fromUtf8(EmbeddedSkin()); }
+
+    // The program still works: one calculation through the window.
+    void calculates() {
+        uitest::typeInto(*window, "编辑框1", "600");
+        uitest::typeInto(*window, "编辑框2", "100");
+        uitest::clickButton(*window, "按钮1");
+        EXPECT_EQ(window->text("编辑框3"), "5.208333333333333");
+    }
+
+    uitest::ScratchProgramDirectory directory;
+    Window* window = nullptr;
+};
+
+TEST(EmbeddedSkin, IsALeanStyleSheetWithTheMarker) {
+    const QByteArray skin = EmbeddedSkin();
+    EXPECT_TRUE(skin.startsWith(QByteArray(SkinMarker.data(), SkinMarker.size())));
+    EXPECT_LT(skin.size(), 8 * 1024);
+}
+
+TEST_F(SkinAtStartUp, IsAppliedAndLeavesNoFile) {
+    start();
+    EXPECT_TRUE(skinApplied());
+    EXPECT_FALSE(standsAt(directory.skinFile()));
+    EXPECT_TRUE(QDir(directory.path()).isEmpty()) << "start-up writes nothing else";
+    calculates();
+}
+
+TEST_F(SkinAtStartUp, ReplacesAStaleFileAppliesAndRemovesIt) {
+    writeFile(directory.skinFile(), "/* tollimar-skin 1 */ QWidget { background: red; }");
+    start();
+    EXPECT_TRUE(skinApplied()) << "the stale file's own sheet must not win";
+    EXPECT_FALSE(standsAt(directory.skinFile()));
+}
+
+TEST_F(SkinAtStartUp, ReplacesALinkWithoutTouchingItsTarget) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("precious.txt"));
+    writeFile(target, "keep me");
+    ASSERT_TRUE(QFile::link(target, directory.skinFile()));
+    start();
+    EXPECT_TRUE(skinApplied());
+    EXPECT_EQ(readAll(target), QByteArray("keep me"));
+    EXPECT_FALSE(standsAt(directory.skinFile()));
+}
+
+TEST_F(SkinAtStartUp, ADirectoryStandingAtThePathStaysAndTheProgramStillWorks) {
+    ASSERT_TRUE(QDir().mkpath(directory.skinFile()));
+    start();
+    EXPECT_TRUE(QFileInfo(directory.skinFile()).isDir());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    calculates();
+}
+
+TEST_F(SkinAtStartUp, AMissingProgramDirectoryStillStartsAndCalculates) {
+    seams::OverrideProgramDirectory(
+        (directory.path() + QStringLiteral("gone") + QDir::separator()).toStdString());
+    start();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(directory.path() + QStringLiteral("gone")));
+    calculates();
+}
+
+TEST_F(SkinAtStartUp, AReadOnlyProgramDirectoryStillStartsAndCalculates) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    ASSERT_TRUE(QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner));
+    start();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    calculates();
+    QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(SkinAtStartUp, ReachesAWindowOpenedLater) {
+    start();
+    Window& later = LoadWindow(windows::AuthorWindow());
+    // An application-wide sheet puts every widget under the style-sheet style.
+    EXPECT_STREQ(later.style()->metaObject()->className(), "QStyleSheetStyle");
+    EXPECT_TRUE(skinApplied());
+}
+
+struct SkinFileCase {
+    const char* name;
+    QByteArray content; // empty: no file at all
+    bool applied;
+};
+
+class ApplySkinFileCases : public ::testing::TestWithParam<SkinFileCase> {};
+
+TEST_P(ApplySkinFileCases, OnlyAMarkedFileChangesTheLook) {
+    const SkinFileCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("皮肤.skn"));
+    if (!c.content.isEmpty())
+        writeFile(path, c.content);
+    const QString before = QStringLiteral("QLabel { margin: 0px; }");
+    qApp->setStyleSheet(before);
+    ApplySkinFile(path.toStdString());
+    EXPECT_EQ(qApp->styleSheet(), c.applied ? QString::fromUtf8(c.content) : before);
+    qApp->setStyleSheet(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ApplySkinFileCases,
+    ::testing::Values(SkinFileCase{"Marked",
+                                   "/* tollimar-skin 1 */\nQPushButton { border: 1px solid gray; }",
+                                   true},
+                      SkinFileCase{"Missing", "", false},
+                      SkinFileCase{"Foreign", "QPushButton { border: 1px solid gray; }", false},
+                      SkinFileCase{"OtherVersion", "/* tollimar-skin 2 */\nQLabel {}", false},
+                      SkinFileCase{"BinaryJunk", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), false}),
+    [](const ::testing::TestParamInfo<SkinFileCase>& info) { return info.param.name; });
+
+TEST(ProgramDirectory, IsTheExecutablesDirectoryEndingWithASeparator) {
+    const QString directory = qs(ProgramDirectory());
+    EXPECT_TRUE(directory.endsWith(QDir::separator()));
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(directory)),
+              QDir::cleanPath(QCoreApplication::applicationDirPath()));
+}
+
+} // namespace

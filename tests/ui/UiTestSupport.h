@@ -1,0 +1,74 @@
+#pragma once
+
+// Helpers shared by the UI tests: real input events delivered the way the
+// window system would, and a scratch program directory.
+
+#include "ui/Runtime.h"
+#include "ui/Window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <string_view>
+
+namespace uitest {
+
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Lets closed windows finish their deletion, as the event loop would.
+inline void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The widget that a press at this point of the window reaches.
+inline QWidget* widgetAt(ui::Window& window, QPoint point) {
+    QWidget* target = window.childAt(point);
+    return target ? target : &window;
+}
+
+// A press of the mouse at a point of the client area, delivered to whatever
+// lies on top there.
+inline void pressAt(ui::Window& window, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* target = widgetAt(window, point);
+    QTest::mousePress(target, button, {}, target->mapFrom(&window, point));
+    QTest::mouseRelease(target, button, {}, target->mapFrom(&window, point));
+}
+
+inline QLineEdit* field(ui::Window& window, std::string_view name) {
+    return window.controlAs<QLineEdit>(name);
+}
+
+// Clicks into the field and types the text, as a user does.
+inline void typeInto(ui::Window& window, std::string_view name, std::string_view text) {
+    QLineEdit* edit = field(window, name);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, qs(text));
+}
+
+inline void clickButton(ui::Window& window, std::string_view name) {
+    QTest::mouseClick(window.control(name), Qt::LeftButton);
+}
+
+// A program directory of its own for one test, restored afterwards.
+class ScratchProgramDirectory {
+public:
+    ScratchProgramDirectory() { ui::seams::OverrideProgramDirectory(path().toStdString()); }
+    ~ScratchProgramDirectory() { ui::seams::OverrideProgramDirectory(std::nullopt); }
+
+    // With the separator at the end, as ProgramDirectory gives it.
+    QString path() const { return QDir::toNativeSeparators(dir_.path()) + QDir::separator(); }
+    QString skinFile() const { return path() + QStringLiteral("皮肤.skn"); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace uitest
