@@ -21,8 +21,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOLLIMAR_PACKAGE_MAINTAINER}")
+  # The summary above is the synopsis line; this is the extended description.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "${PROJECT_DESCRIPTION}\n"
       "Tollimar works out how many hours stamina and vitality need to recover,\n"
       "what the synthesis of a gem takes and costs, the same for eleven gems at\n"
       "once, and shows the furniture recipes and limits. All of its texts are in\n"

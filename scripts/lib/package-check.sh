@@ -62,6 +62,8 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tollimar-package-check
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"; remove_package' EXIT
+mkdir -m 700 "$workdir/runtime"
+export XDG_RUNTIME_DIR=$workdir/runtime
 since=$workdir/started
 touch "$since"
 
