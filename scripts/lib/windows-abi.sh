@@ -48,7 +48,11 @@ echo "== windows: run the tests under Wine"
 export WINEPREFIX=$PWD/$build/wineprefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null || true' EXIT
+if [ ! -d "$WINEPREFIX" ]; then
+    echo "creating the Wine prefix (once)"
+    "$wine" wineboot -i >/dev/null 2>&1
+fi
 
 mapfile -t tests < <(find "$build/tests" -name '*.exe' -type f | sort)
 if [ ${#tests[@]} -eq 0 ]; then
