@@ -8,7 +8,8 @@ program=$1
 title=$2
 dir=$3
 
-(cd "$dir" && exec "$program") &
+# On the X server, whatever platform the caller had asked Qt for.
+(cd "$dir" && QT_QPA_PLATFORM=xcb exec "$program") &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 
