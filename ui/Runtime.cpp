@@ -18,7 +18,11 @@ namespace {
 
 struct OpenEntry {
     const WindowDef* definition;
-    QPointer<Window> window;
+    // Held as a plain QObject: while a window is being destroyed it is no
+    // longer a Window, and a QPointer<Window> would cast it to one.
+    QPointer<QObject> object;
+
+    Window* window() const { return object ? static_cast<Window*>(object.data()) : nullptr; }
 };
 
 // The windows that are open now; a closed window drops out of it.
@@ -42,11 +46,11 @@ QString toQString(const std::string& text) {
 }
 
 // Every other window goes with the start window, and the loop ends.
-void startWindowGone() {
+void startWindowGone(QObject* gone) {
     startDefinition() = nullptr;
     for (OpenEntry& entry : openWindows())
-        if (entry.window)
-            entry.window->close();
+        if (entry.object && entry.object.data() != gone)
+            entry.window()->close();
     QCoreApplication::quit();
 }
 
@@ -87,7 +91,7 @@ void RunMessageLoop() {
 
 void EndProgram(int exitCode) {
     for (OpenEntry& entry : openWindows())
-        delete entry.window.data();
+        delete entry.object.data();
     openWindows().clear();
     std::exit(exitCode);
 }
@@ -95,10 +99,11 @@ void EndProgram(int exitCode) {
 Window* OpenWindow(const WindowDef& definition) {
     auto& windows = openWindows();
     // A window that has been closed waits only for its deletion: it counts as gone.
-    std::erase_if(windows, [](const OpenEntry& e) { return !e.window || !e.window->isVisible(); });
+    std::erase_if(windows,
+                  [](const OpenEntry& e) { return !e.object || !e.window()->isVisible(); });
     for (const OpenEntry& entry : windows)
         if (entry.definition == &definition)
-            return entry.window.data();
+            return entry.window();
     return nullptr;
 }
 
