@@ -4,10 +4,11 @@
 # the launcher entry and the metainfo valid, and the names that tie them
 # together (Exec, Icon, launchable, the desktop file name compiled into the
 # program) all pointing at files that were installed.
-# Usage: check-install-tree.sh BUILD_DIR APP_ID
+# Usage: check-install-tree.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build_dir=$1
 app_id=$2
+version=$3
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -47,6 +48,8 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo does not name the MIT licence"
+# Software centres show the release history; the version being built has to be in it.
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release entry for $version"
 for key in 'Name\[zh_CN\]' 'Comment\[zh_CN\]'; do
     grep -q "^$key=" "$desktop" || fail "launcher entry has no $key"
 done
