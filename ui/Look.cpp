@@ -34,18 +34,20 @@ public:
             return;
         }
         const QRect caption = groupBoxCaptionRect(*box);
-        QStyleOptionFrame frame;
-        frame.QStyleOption::operator=(*box);
-        frame.features = box->features;
-        frame.lineWidth = box->lineWidth;
-        frame.midLineWidth = box->midLineWidth;
-        frame.rect = box->rect.adjusted(0, GroupBoxFrameLine, 0, 0);
         painter->save();
         QRegion outsideCaption(box->rect);
         if (!box->text.isEmpty())
             outsideCaption -= caption;
         painter->setClipRegion(outsideCaption);
-        proxy()->drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+        // Fusion's own group frame adds a caption-high margin of its own, so
+        // the frame is drawn here: a dark outline with a light inner line.
+        const QRect frame = box->rect.adjusted(0, GroupBoxFrameLine, -1, -1);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(box->palette.color(QPalette::Window).darker(140));
+        painter->drawRoundedRect(frame, 2, 2);
+        painter->setPen(box->palette.color(QPalette::Light));
+        painter->drawRoundedRect(frame.adjusted(1, 1, -1, -1), 2, 2);
         painter->restore();
         if (!box->text.isEmpty()) {
             painter->save();

@@ -10,11 +10,13 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -113,6 +115,33 @@ TEST_F(MainWindowLayout, EveryVisibleCaptionShowsWhole) {
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             EXPECT_LE(advance, group->width() - 16);
         }
+    }
+}
+
+TEST_F(MainWindowLayout, GroupBoxCaptionsSitOnTheirFrameLines) {
+    for (std::string_view name : {"分组框1", "分组框2"}) {
+        SCOPED_TRACE(std::string(name));
+        auto* group = window->controlAs<QGroupBox>(name);
+        const QImage image = group->grab().toImage();
+        const QColor background = group->palette().color(QPalette::Window);
+        const auto inked = [&](int x, int y) { return image.pixelColor(x, y) != background; };
+        // The top frame line, found right of the caption where nothing else is drawn.
+        const int x = group->width() - 20;
+        int frameRow = 0;
+        while (frameRow < image.height() && !inked(x, frameRow))
+            ++frameRow;
+        ASSERT_LT(frameRow, 12) << "the frame must start within the first text line";
+        // The caption's ink reaches both above and below that line.
+        const int captionWidth = group->fontMetrics().horizontalAdvance(group->title());
+        int inkTop = image.height(), inkBottom = -1;
+        for (int y = 0; y < 20; ++y)
+            for (int cx = 8; cx < 8 + captionWidth; ++cx)
+                if (inked(cx, y)) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        EXPECT_LT(inkTop, frameRow);
+        EXPECT_GT(inkBottom, frameRow);
     }
 }
 
