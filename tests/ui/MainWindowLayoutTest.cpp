@@ -161,6 +161,32 @@ TEST_F(MainWindowLayout, TwelvePixelTextFitsInsideEveryVisibleEditBox) {
     }
 }
 
+TEST_F(MainWindowLayout, EveryVisibleFieldIsNamedAfterTheCaptionToItsLeft) {
+    const auto inWindow = [&](QWidget* w) {
+        return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+    };
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isVisible())
+            continue;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const QRect field = inWindow(edit);
+        // The caption is the nearest label on the field's line that ends where the field starts.
+        QLabel* caption = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            const QRect rect = inWindow(label);
+            if (rect.right() > field.left() + 4 || rect.center().y() < field.top() ||
+                rect.center().y() > field.bottom())
+                continue;
+            if (!caption || rect.right() > inWindow(caption).right())
+                caption = label;
+        }
+        ASSERT_NE(caption, nullptr);
+        QString expected = caption->text();
+        expected.chop(expected.endsWith(QLatin1Char(':')) ? 1 : 0);
+        EXPECT_EQ(edit->accessibleName(), expected);
+    }
+}
+
 TEST_F(MainWindowLayout, TabVisitsTheVisibleFieldsAndButtonsInReadingOrder) {
     const std::string_view expected[] = {"编辑框1", "编辑框2",  "编辑框3", "按钮1",    "编辑框4",
                                          "编辑框5", "按钮2",    "编辑框6", "编辑框8",  "编辑框9",
