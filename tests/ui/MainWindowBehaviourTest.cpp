@@ -4,6 +4,7 @@
 #include "ui/Runtime.h"
 #include "ui/windows/Windows.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QPushButton>
@@ -224,6 +225,11 @@ TEST_F(StartedProgram, LinkAreasShowTheHandPointerAndTheirLabelsTheAddress) {
         EXPECT_EQ(window->control(area)->cursor().shape(), Qt::PointingHandCursor) << area;
     EXPECT_EQ(window->text("标签23"), "★" + std::string(portal::Address) + "★出品");
     EXPECT_EQ(window->text("标签24"), std::string(portal::Address) + std::string(portal::Slogan));
+}
+
+TEST_F(StartedProgram, TheMainWindowsIconIsTheApplicationsIcon) {
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), window->windowIcon().cacheKey());
 }
 
 // Runs the message loop with a scripted action queued, and reports whether
