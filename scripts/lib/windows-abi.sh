@@ -45,10 +45,10 @@ echo "== windows: run the tests under Wine"
 # A prefix of our own inside the build tree: nothing of the user's Wine is
 # touched, and the second run starts in a fraction of a second. Mono and Gecko
 # are declined, so Wine never asks to download them.
-export WINEPREFIX=$PWD/$build/wineprefix
+export WINEPREFIX=$(realpath "$build")/wineprefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null || true' EXIT
+trap '{ "$wineserver" -k; "$wineserver" -w; } 2>/dev/null || true' EXIT
 if [ ! -d "$WINEPREFIX" ]; then
     echo "creating the Wine prefix (once)"
     "$wine" wineboot -i >/dev/null 2>&1
