@@ -45,7 +45,8 @@ echo "== windows: run the tests under Wine"
 # A prefix of our own inside the build tree: nothing of the user's Wine is
 # touched, and the second run starts in a fraction of a second. Mono and Gecko
 # are declined, so Wine never asks to download them.
-export WINEPREFIX=$(realpath "$build")/wineprefix
+WINEPREFIX=$(realpath "$build")/wineprefix
+export WINEPREFIX
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 trap '{ "$wineserver" -k; "$wineserver" -w; } 2>/dev/null || true' EXIT
