@@ -13,7 +13,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -114,8 +116,10 @@ TEST_F(SkinAtStartUp, AMissingProgramDirectoryStillStartsAndCalculates) {
 }
 
 TEST_F(SkinAtStartUp, AReadOnlyProgramDirectoryStillStartsAndCalculates) {
+#ifdef Q_OS_UNIX
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only directories";
+#endif
     ASSERT_TRUE(QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner));
     start();
     EXPECT_TRUE(window->isVisible());
