@@ -280,7 +280,13 @@ std::int32_t WholePart(double value) {
 }
 
 double RoundToWhole(double value) {
-    return std::round(value);
+    // Not std::round: some C runtimes (mingw-w64's) add 0.5 and truncate, which
+    // takes 0.49999999999999994 up to 1. The fraction below is exact for every
+    // double, so this rounds alike everywhere; infinities and NaN pass through.
+    const double whole = std::trunc(value);
+    if (std::fabs(value - whole) >= 0.5)
+        return whole + std::copysign(1.0, value);
+    return whole;
 }
 
 double PowerOf(double base, double exponent) {
