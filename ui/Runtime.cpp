@@ -150,7 +150,13 @@ void WriteBytesToFile(const std::string& path, std::span<const char> bytes) {
             break;
         written += step;
     }
+    // A skin cut short by a full disk or a size limit would still carry its
+    // marker and be applied half-read: a file that did not take every byte
+    // is removed, so it counts as not written at all.
+    const bool complete = written == size && file.flush();
     file.close();
+    if (!complete)
+        RemoveFile(path);
 }
 
 std::string ControlText(const Window& window, std::string_view control) {
