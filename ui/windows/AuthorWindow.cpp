@@ -1,3 +1,4 @@
+#include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"
 
 #include <array>
@@ -13,14 +14,7 @@ namespace {
 void IgnorePicturePress(Window&) {}
 
 constexpr std::array Controls{
-    ControlDef{.name = "图片框1",
-               .kind = Kind::PictureBox,
-               .left = 0,
-               .top = 0,
-               .width = 352,
-               .height = 264,
-               .caption = ":/resources/author.gif",
-               .handler = "IgnorePicturePress"},
+    rows::Picture("图片框1", "", 0, 0, 352, 264, ":/resources/author.gif", "IgnorePicturePress"),
 };
 
 constexpr std::array Handlers{

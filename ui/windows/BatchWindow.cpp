@@ -1,5 +1,6 @@
 #include "calc/Calculations.h"
 #include "ui/Window.h"
+#include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"
 
 #include <array>
@@ -55,70 +56,38 @@ constexpr int PriceLabelWidth = 80;
 constexpr int UnitLabelLeft = 312, UnitLabelWidth = 16;
 
 constexpr std::array<ControlDef, 6> expand(const GemRow& row) {
+    using namespace rows;
     return {{
-        {.name = row.rowLabel,
-         .kind = Kind::Label,
-         .left = RowLabelLeft,
-         .top = row.rowTop,
-         .width = RowLabelWidth,
-         .height = LabelHeight,
-         .caption = row.rowCaption},
-        {.name = row.levelLabel,
-         .kind = Kind::Label,
-         .left = LevelLabelLeft,
-         .top = row.levelLabelTop,
-         .width = LevelLabelWidth,
-         .height = LabelHeight,
-         .caption = "目标等级:"},
-        {.name = row.levelField,
-         .kind = Kind::EditBox,
-         .left = LevelFieldLeft,
-         .top = row.levelFieldTop,
-         .width = FieldWidth,
-         .height = FieldHeight,
-         .accessibleName = row.levelName,
-         .defaultButton = "按钮1"},
-        {.name = row.priceLabel,
-         .kind = Kind::Label,
-         .left = row.priceLabelLeft,
-         .top = row.priceLabelTop,
-         .width = PriceLabelWidth,
-         .height = LabelHeight,
-         .caption = "一级宝石价格:"},
-        {.name = row.priceField,
-         .kind = Kind::EditBox,
-         .left = PriceFieldLeft,
-         .top = row.priceFieldTop,
-         .width = FieldWidth,
-         .height = FieldHeight,
-         .accessibleName = row.priceName,
-         .defaultButton = "按钮1"},
-        {.name = row.unitLabel,
-         .kind = Kind::Label,
-         .left = UnitLabelLeft,
-         .top = row.unitLabelTop,
-         .width = UnitLabelWidth,
-         .height = LabelHeight,
-         .caption = "万"},
+        Text(row.rowLabel, "", RowLabelLeft, row.rowTop, RowLabelWidth, LabelHeight,
+             row.rowCaption),
+        Text(row.levelLabel, "", LevelLabelLeft, row.levelLabelTop, LevelLabelWidth, LabelHeight,
+             "目标等级:"),
+        Field(row.levelField, "", LevelFieldLeft, row.levelFieldTop, FieldWidth, FieldHeight,
+              row.levelName, "按钮1"),
+        Text(row.priceLabel, "", row.priceLabelLeft, row.priceLabelTop, PriceLabelWidth,
+             LabelHeight, "一级宝石价格:"),
+        Field(row.priceField, "", PriceFieldLeft, row.priceFieldTop, FieldWidth, FieldHeight,
+              row.priceName, "按钮1"),
+        Text(row.unitLabel, "", UnitLabelLeft, row.unitLabelTop, UnitLabelWidth, LabelHeight, "万"),
     }};
 }
 
 // "共需1J宝石" is a little wider than its label in a 6/12-pixel font; like
 // "宝石10:" and "宝石11:" it grows to the right (Fit::Grow) to show whole.
-constexpr std::array<ControlDef, 10> TotalsAndButtons{{
-    // clang-format off
-    {.name = "标签45",   .kind = Kind::Label,   .left = 1,   .top = 318, .width = 58,  .height = 16, .caption = "共需1J宝石"},
-    {.name = "编辑框23", .kind = Kind::EditBox, .left = 62,  .top = 318, .width = 40,  .height = 16, .accessibleName = "共需1J宝石", .defaultButton = "按钮1"},
-    {.name = "标签46",   .kind = Kind::Label,   .left = 107, .top = 318, .width = 16,  .height = 16, .caption = "颗"},
-    {.name = "标签47",   .kind = Kind::Label,   .left = 125, .top = 318, .width = 56,  .height = 16, .caption = "共需体力:"},
-    {.name = "编辑框24", .kind = Kind::EditBox, .left = 179, .top = 319, .width = 48,  .height = 16, .accessibleName = "共需体力", .defaultButton = "按钮1"},
-    {.name = "标签48",   .kind = Kind::Label,   .left = 234, .top = 318, .width = 32,  .height = 16, .caption = "成本:"},
-    {.name = "编辑框25", .kind = Kind::EditBox, .left = 264, .top = 319, .width = 48,  .height = 16, .accessibleName = "成本", .defaultButton = "按钮1"},
-    {.name = "标签49",   .kind = Kind::Label,   .left = 317, .top = 315, .width = 16,  .height = 24, .caption = "万"},
-    {.name = "按钮1",    .kind = Kind::Button,  .left = 16,  .top = 349, .width = 160, .height = 32, .caption = "计算", .handler = "CalculateGemBatch"},
-    {.name = "按钮2",    .kind = Kind::Button,  .left = 192, .top = 349, .width = 120, .height = 32, .caption = "清空", .handler = "ClearBatchFields"},
-    // clang-format on
-}};
+// clang-format off
+constexpr std::array<ControlDef, 10> TotalsAndButtons{
+    rows::Text("标签45", "", 1, 318, 58, 16, "共需1J宝石"),
+    rows::Field("编辑框23", "", 62, 318, 40, 16, "共需1J宝石", "按钮1"),
+    rows::Text("标签46", "", 107, 318, 16, 16, "颗"),
+    rows::Text("标签47", "", 125, 318, 56, 16, "共需体力:"),
+    rows::Field("编辑框24", "", 179, 319, 48, 16, "共需体力", "按钮1"),
+    rows::Text("标签48", "", 234, 318, 32, 16, "成本:"),
+    rows::Field("编辑框25", "", 264, 319, 48, 16, "成本", "按钮1"),
+    rows::Text("标签49", "", 317, 315, 16, 24, "万"),
+    rows::Press("按钮1", "", 16, 349, 160, 32, "计算", "CalculateGemBatch"),
+    rows::Press("按钮2", "", 192, 349, 120, 32, "清空", "ClearBatchFields"),
+};
+// clang-format on
 
 // The scratch fields 编辑框26 to 编辑框80, five groups of eleven, the k-th of
 // each group belonging to gem row k. Their places lie among the visible rows
@@ -181,15 +150,11 @@ constexpr std::array<ControlDef, ControlCount> makeControls() {
         for (std::size_t row = 0; row < 11; ++row) {
             const std::size_t index = group * 11 + row;
             const int number = FirstScratchField + static_cast<int>(index);
-            controls[at++] = {
-                .name = ScratchNames[index].view(),
-                .kind = Kind::EditBox,
-                .left = number == NarrowLeftField ? NarrowLeftFieldLeft : ScratchGroups[group].left,
-                .top = ScratchGroups[group].tops[row],
-                .width = ScratchFieldWidth,
-                .height = number == TallField ? TallFieldHeight : ScratchFieldHeight,
-                .visible = Hidden,
-            };
+            controls[at++] = rows::ScratchField(
+                ScratchNames[index].view(), "",
+                number == NarrowLeftField ? NarrowLeftFieldLeft : ScratchGroups[group].left,
+                ScratchGroups[group].tops[row], ScratchFieldWidth,
+                number == TallField ? TallFieldHeight : ScratchFieldHeight);
         }
     }
     return controls;

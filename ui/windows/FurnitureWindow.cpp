@@ -1,3 +1,4 @@
+#include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"
 
 #include <array>
@@ -62,48 +63,15 @@ constexpr std::string_view FurnitureLimits =
     "华宅   3     2     3     4     6    1    4     3     5     1  \r\n"
     "豪宅   6     4     4     6     8    2    8     4     6     1  ";
 
+// The labels' positions are measured from the tab control, not from its page.
+// clang-format off
 constexpr std::array Controls{
-    ControlDef{.name = "选择夹1",
-               .kind = Kind::TabControl,
-               .container = "",
-               .left = 4,
-               .top = 2,
-               .width = 388,
-               .height = 334,
-               .caption = "一级家具|二级家具|家具上限",
-               .handler = "ShowFurniturePage"},
-    // Label positions are measured from the tab control, not from its page.
-    ControlDef{.name = "标签1",
-               .kind = Kind::Label,
-               .container = "选择夹1",
-               .left = 27,
-               .top = 54,
-               .width = 304,
-               .height = 197,
-               .caption = FirstGradeRecipes,
-               .page = 0,
-               .fit = Fit::CellGrid},
-    ControlDef{.name = "标签3",
-               .kind = Kind::Label,
-               .container = "选择夹1",
-               .left = 6,
-               .top = 38,
-               .width = 376,
-               .height = 272,
-               .caption = SecondGradeRecipes,
-               .page = 1,
-               .fit = Fit::CellGrid},
-    ControlDef{.name = "标签2",
-               .kind = Kind::Label,
-               .container = "选择夹1",
-               .left = 4,
-               .top = 30,
-               .width = 376,
-               .height = 248,
-               .caption = FurnitureLimits,
-               .page = 2,
-               .fit = Fit::CellGrid},
+    rows::Tabs("选择夹1", "", 4, 2, 388, 334, "一级家具|二级家具|家具上限", "ShowFurniturePage"),
+    rows::GridText("标签1", "选择夹1", 0, 27, 54, 304, 197, FirstGradeRecipes),
+    rows::GridText("标签3", "选择夹1", 1, 6, 38, 376, 272, SecondGradeRecipes),
+    rows::GridText("标签2", "选择夹1", 2, 4, 30, 376, 248, FurnitureLimits),
 };
+// clang-format on
 
 // The tab control shows the new page's label by itself; nothing else happens.
 void ShowFurniturePage(Window&) {}

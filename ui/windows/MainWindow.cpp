@@ -2,93 +2,13 @@
 #include "ui/Portal.h"
 #include "ui/Window.h"
 #include "ui/WindowActions.h"
+#include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"
 
 namespace ui::windows {
 namespace {
 
-// Row makers, one per kind of row in this window's table.
-constexpr ControlDef Group(std::string_view name, std::string_view container, int left, int top,
-                           int width, int height, std::string_view caption) {
-    return {.name = name,
-            .kind = Kind::GroupBox,
-            .container = container,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .caption = caption};
-}
-
-constexpr ControlDef Text(std::string_view name, std::string_view container, int left, int top,
-                          int width, int height, std::string_view caption, Rgb colour = Black,
-                          Fit fit = Fit::Grow) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .container = container,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .caption = caption,
-            .colour = colour,
-            .fit = fit};
-}
-
-// A visible edit box: a screen reader names it after its caption label.
-constexpr ControlDef Field(std::string_view name, std::string_view container, int left, int top,
-                           int width, int height, std::string_view accessibleName,
-                           std::string_view defaultButton = {}) {
-    return {.name = name,
-            .kind = Kind::EditBox,
-            .container = container,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .accessibleName = accessibleName,
-            .defaultButton = defaultButton};
-}
-
-// A hidden edit box in which one step leaves its result for a later step.
-constexpr ControlDef ScratchField(std::string_view name, std::string_view container, int left,
-                                  int top, int width, int height) {
-    return {.name = name,
-            .kind = Kind::EditBox,
-            .container = container,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .visible = Hidden};
-}
-
-constexpr ControlDef Press(std::string_view name, std::string_view container, int left, int top,
-                           int width, int height, std::string_view caption,
-                           std::string_view handler) {
-    return {.name = name,
-            .kind = Kind::Button,
-            .container = container,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .caption = caption,
-            .handler = handler};
-}
-
-constexpr ControlDef LinkArea(std::string_view name, std::string_view container, int left, int top,
-                              int width, int height, std::string_view handler) {
-    return {.name = name,
-            .kind = Kind::TransparentLabel,
-            .container = container,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .pointer = Pointer::Hand,
-            .handler = handler};
-}
+using namespace rows;
 
 // The separator between the gem inputs and results: 77 hyphens, cut at the
 // label's width.
