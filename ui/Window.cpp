@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWindow>
 #include <QtGlobal>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -21,8 +22,13 @@ Window::Window(const WindowDef& definition, QWidget* parent)
     setObjectName(toQString(definition.name));
 }
 
+void Window::indexControls(ControlIndex controls) {
+    controls_ = std::move(controls);
+}
+
 QWidget* Window::control(std::string_view name) const {
-    return findChild<QWidget*>(toQString(name));
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
 }
 
 std::string Window::text(std::string_view controlName) const {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace ui {
 
@@ -24,6 +25,12 @@ public:
 
     // The control of that name, or nullptr when the window has none.
     QWidget* control(std::string_view name) const;
+
+    // The builder hands over every control it made, once, so that a lookup
+    // by name hashes the UTF-8 name: no walk over the children and no QString
+    // made for the name. The names point into the definition.
+    using ControlIndex = std::unordered_map<std::string_view, QWidget*>;
+    void indexControls(ControlIndex controls);
     template <class Widget> Widget* controlAs(std::string_view name) const {
         return qobject_cast<Widget*>(control(name));
     }
@@ -43,6 +50,7 @@ protected:
 
 private:
     const WindowDef& definition_;
+    ControlIndex controls_;
 };
 
 } // namespace ui

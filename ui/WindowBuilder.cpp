@@ -356,6 +356,7 @@ std::unique_ptr<Window> BuildWindow(const WindowDef& definition) {
         QObject::connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
     }
 
+    window->indexControls({made.begin(), made.end()});
     setReadingTabOrder(*window);
     return window;
 }
