@@ -60,6 +60,7 @@ dir="$(program_dir stale)"
 printf 'QWidget { background: red; }\n' > "$dir/$skin"
 check_run "$dir"
 no_skin_file "$dir"
+[ -z "$skin_state" ] || [ "$skin_state" = applied ] || fail "our skin did not replace the foreign file"
 
 case="link to a file elsewhere"
 dir="$(program_dir link)"
@@ -90,6 +91,8 @@ dir="$(program_dir fsize)"
 # One 1024-byte block is less than the skin.
 check_run "$dir" bash -c 'trap "" XFSZ; ulimit -f 1; exec "$0"'
 no_skin_file "$dir"
+# A skin cut short still starts with its marker: it must not be applied.
+[ -z "$skin_state" ] || [ "$skin_state" = none ] || fail "a skin cut short was applied"
 
 case="full disk"
 if [ "$(id -u)" -eq 0 ] && mkdir -p "$work/full" && mount -t tmpfs -o size=$(( $(stat -c %s "$probe") / 1024 + 64 ))k tmpfs "$work/full" 2>/dev/null; then
@@ -98,6 +101,7 @@ if [ "$(id -u)" -eq 0 ] && mkdir -p "$work/full" && mount -t tmpfs -o size=$(( $
     dd if=/dev/zero of="$dir/filler" bs=4k status=none 2>/dev/null
     check_run "$dir"
     no_skin_file "$dir"
+    [ -z "$skin_state" ] || [ "$skin_state" = none ] || fail "a skin cut short was applied"
     umount "$work/full"
 else
     echo "skip $case (cannot mount a small tmpfs here; the file-size limit stands in)"

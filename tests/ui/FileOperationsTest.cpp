@@ -5,12 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -102,29 +98,5 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"DanglingLink", Standing::DanglingLink, true, true},
                       FileCase{"Directory", Standing::Directory, false, false}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
-
-// A full disk or a file-size limit stops the write partway. A cut-off file
-// would still start with the skin's marker, so it must not be left standing.
-// The limit is set in a child process so that it binds nothing else.
-TEST(FileOperationsUnderFaults, AWriteCutShortLeavesNoFile) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath(QStringLiteral("皮肤.skn")).toStdString();
-    const std::string bytes(64 * 1024, 's');
-
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        ui::WriteBytesToFile(path, bytes);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const QFileInfo info(QString::fromStdString(path));
-    EXPECT_FALSE(info.exists()) << "a partial file of " << info.size() << " bytes was left";
-}
 
 } // namespace
