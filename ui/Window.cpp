@@ -15,6 +15,19 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Field texts are nearly always ASCII numbers: those are copied straight into
+// the string, without the intermediate QByteArray that toStdString() makes.
+std::string toUtf8(const QString& text) {
+    std::string ascii(static_cast<std::size_t>(text.size()), '\0');
+    const QChar* unit = text.constData();
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        if (unit[i].unicode() >= 0x80)
+            return text.toStdString();
+        ascii[i] = static_cast<char>(unit[i].unicode());
+    }
+    return ascii;
+}
+
 } // namespace
 
 Window::Window(const WindowDef& definition, QWidget* parent)
@@ -45,7 +58,7 @@ std::string Window::text(std::string_view controlName) const {
     else
         qFatal("window %s has no control %s with a text", qPrintable(objectName()),
                qPrintable(toQString(controlName)));
-    return value.toStdString();
+    return toUtf8(value);
 }
 
 void Window::setText(std::string_view controlName, std::string_view text) {
