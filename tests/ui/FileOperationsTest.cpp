@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,6 +30,11 @@ struct FileCase {
     bool written; // WriteBytesToFile leaves a regular file with the bytes
     bool removed; // RemoveFile leaves nothing at the path
 };
+
+// ctest lists a case by its name, not by the bytes of the struct.
+void PrintTo(const FileCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FileOperations : public ::testing::TestWithParam<FileCase> {
 protected:

@@ -1,4 +1,5 @@
 // The three secondary windows as the main window's buttons open them.
+#include "UiTestSupport.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
 #include "ui/windows/Windows.h"
@@ -20,6 +21,9 @@
 namespace {
 
 using namespace ui;
+using uitest::clickButton;
+using uitest::qs;
+using uitest::settle;
 
 struct Opener {
     const char* name;
@@ -31,35 +35,6 @@ const Opener Openers[] = {
     {"Batch", "按钮6", &windows::BatchWindow},
     {"Furniture", "按钮4", &windows::FurnitureWindow},
     {"Author", "按钮3", &windows::AuthorWindow},
-};
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Lets closed windows finish their deletion, as the event loop would.
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void clickButton(Window& window, std::string_view name) {
-    QTest::mouseClick(window.control(name), Qt::LeftButton);
-}
-
-// The start-up writes its skin file into the program directory: give it one
-// of its own for each test.
-class ScratchProgramDirectory {
-public:
-    ScratchProgramDirectory() {
-        seams::OverrideProgramDirectory(
-            (QDir::toNativeSeparators(dir_.path()) + QDir::separator()).toStdString());
-    }
-    ~ScratchProgramDirectory() { seams::OverrideProgramDirectory(std::nullopt); }
-
-private:
-    QTemporaryDir dir_;
 };
 
 std::string openerName(const ::testing::TestParamInfo<Opener>& info) {
@@ -97,7 +72,7 @@ protected:
         return window;
     }
 
-    ScratchProgramDirectory directory_;
+    uitest::ScratchProgramDirectory directory_;
     Window* main_ = nullptr;
 };
 

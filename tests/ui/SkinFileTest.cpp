@@ -10,9 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStyle>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -131,9 +132,13 @@ TEST_F(SkinAtStartUp, AReadOnlyProgramDirectoryStillStartsAndCalculates) {
 TEST_F(SkinAtStartUp, ReachesAWindowOpenedLater) {
     start();
     Window& later = LoadWindow(windows::AuthorWindow());
-    // An application-wide sheet puts every widget under the style-sheet style.
-    EXPECT_STREQ(later.style()->metaObject()->className(), "QStyleSheetStyle");
-    EXPECT_TRUE(skinApplied());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+    // The skin paints every window's ground in its own colour; without it the
+    // window would show the style's default.
+    const QColor skinGround(0xee, 0xf1, 0xf6);
+    const QImage picture = later.grab().toImage();
+    const QPoint outsideThePicture(picture.width() - 1, picture.height() - 1);
+    EXPECT_EQ(picture.pixelColor(outsideThePicture), skinGround);
 }
 
 struct SkinFileCase {
@@ -141,6 +146,11 @@ struct SkinFileCase {
     QByteArray content; // empty: no file at all
     bool applied;
 };
+
+// ctest lists a case by its name, not by the bytes of the struct.
+void PrintTo(const SkinFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ApplySkinFileCases : public ::testing::TestWithParam<SkinFileCase> {};
 
