@@ -3,7 +3,6 @@
 #include "calc/Numbers.h"
 #include "tests/support/MemoryFields.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -136,10 +135,6 @@ TEST_P(GemBatchSingleRow, WritesTheRowAndItsTotals) {
     EXPECT_EQ(c.expected.stamina, window.peek(kTotalStamina));
 }
 
-std::string Text(double value) {
-    return calc::NumberText(value);
-}
-
 std::string CaseName(const ::testing::TestParamInfo<SingleRowCase>& info) {
     return info.param.name;
 }
@@ -158,14 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                       4,
                       "0.5",
                       "5",
-                      {"-0.5", "0", "0", Text(std::pow(2.0, 0.5)),
-                       Text((std::pow(2.0, 0.5) - 0.5 - 1.0) * 10.0)}},
+                      {"-0.5", "0", "0", "1.4142135623730951", "-0.8578643762690485"}},
         SingleRowCase{"FractionalLevelCountsWholeGems",
                       5,
                       "2.5",
                       "3",
-                      {"1.5", "2", "6", Text(std::pow(2.0, 2.5)),
-                       Text((std::pow(2.0, 2.5) - 2.5 - 1.0) * 10.0)}},
+                      {"1.5", "2", "6", "5.656854249492381", "21.568542494923804"}},
         SingleRowCase{"FullWidthInputs", 7, "３", "０．７５", {"2", "4", "3", "8", "40"}},
         SingleRowCase{"Level31",
                       8,

@@ -4,7 +4,6 @@
 #include "tests/support/MemoryFields.h"
 
 #include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -76,10 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "64"}),
     CaseName);
 
-std::string Text(double value) {
-    return calc::NumberText(value);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     UnusualInputs, GemSynthesisTest,
     ::testing::Values(
@@ -87,24 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
         GemCase{"ExactHalfSellingPrice", "1", "5", "0", "1", "5", "7", "0", "2", "0", "0", "0"},
         GemCase{"Level0", "0", "2", "0", "0.5", "1", "1", "-1", "1", "0", "0", "0"},
         GemCase{"LevelMinus1", "-1", "4", "5", "0.25", "1", "1", "-2", "0.5", "0", "0", "0"},
-        GemCase{"FractionalLevel", "2.5", "1", Text((std::pow(2.0, 2.5) - 2.5 - 1.0) * 10.0),
-                Text(std::pow(2.0, 1.5)), Text(std::pow(2.0, 1.5)),
-                Text(std::round(std::pow(2.0, 1.5) * 1.3)), "1.5", Text(std::pow(2.0, 2.5)), "1",
-                "0", "0"},
+        GemCase{"FractionalLevel", "2.5", "1", "21.568542494923804", "2.8284271247461903",
+                "2.8284271247461903", "4", "1.5", "5.656854249492381", "1", "0", "0"},
         GemCase{"PriceZero", "4", "0", "110", "8", "0", "0", "3", "16", "4", "2", "1"},
         GemCase{"NegativePrice", "3", "-5", "40", "4", "-20", "-26", "2", "8", "2", "1", "0"},
         GemCase{"EmptyFields", "", "", "0", "0.5", "0", "0", "-1", "1", "0", "0", "0"},
         GemCase{"FullWidthDigits", "５", "２", "260", "16", "32", "42", "4", "32", "8", "4", "2"},
-        GemCase{"Level32", "32", "1", "42949672630", "2147483648", "2147483648",
-                Text(std::round(2147483648.0 * 1.3)), "31", "4294967296", "1073741824", "536870912",
-                "268435456"},
+        GemCase{"Level32", "32", "1", "42949672630", "2147483648", "2147483648", "2791728742", "31",
+                "4294967296", "1073741824", "536870912", "268435456"},
         // From level 33 on, half the level-1 gems is beyond the count range.
         GemCase{"Level33SaturatesTheCounts", "33", "1", "85899345580", "4294967296", "4294967296",
-                Text(std::round(4294967296.0 * 1.3)), "32", "8589934592", "2147483647",
-                "1073741823", "536870911"},
-        GemCase{"Level40SaturatesTheCounts", "40", "1", Text((std::ldexp(1.0, 40) - 41.0) * 10.0),
-                "549755813888", "549755813888", Text(std::round(549755813888.0 * 1.3)), "39",
-                "1099511627776", "2147483647", "1073741823", "536870911"},
+                "5583457485", "32", "8589934592", "2147483647", "1073741823", "536870911"},
+        GemCase{"Level40SaturatesTheCounts", "40", "1", "10995116277350", "549755813888",
+                "549755813888", "714682558054", "39", "1099511627776", "2147483647", "1073741823",
+                "536870911"},
         GemCase{"Level1025IsInfinite", "1025", "1", "inf", "inf", "inf", "inf", "1024", "inf",
                 "2147483647", "1073741823", "536870911"},
         GemCase{"LevelMinus2000", "-2000", "1", "19990", "0", "0", "0", "-2001", "0", "0", "0",
