@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "example") == 0) {
             for (auto [field, text] : {std::pair{"编辑框1", "600"},
                                        {"编辑框2", "100"},
-                                       {"编辑框4", "9"},
-                                       {"编辑框5", "25"}})
+                                       {"编辑框4", "10"},
+                                       {"编辑框5", "3"}})
                 main.setText(field, text);
             ui::FindHandler(main.definition(), "CalculateRecoveryTime")(main);
             ui::FindHandler(main.definition(), "CalculateGemSynthesis")(main);
