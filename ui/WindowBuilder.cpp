@@ -6,13 +6,16 @@
 #include "ui/WrapLabel.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
@@ -25,6 +28,15 @@ namespace {
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A window icon from an image resource, read by the reader that its suffix
+// names. Left to guess, Qt would load every image-format plugin to ask each
+// whether it reads the file before it tries its own built-in PNG reader.
+QIcon loadIcon(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QColor toColour(Rgb rgb) {
@@ -242,7 +254,7 @@ void setReadingTabOrder(Window& window) {
 void applyWindowSettings(Window& window, const WindowDef& definition) {
     window.setWindowTitle(toQString(definition.caption));
     if (!definition.icon.empty())
-        window.setWindowIcon(QIcon(toQString(definition.icon)));
+        window.setWindowIcon(loadIcon(toQString(definition.icon)));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (definition.settings.minimizeBox)

@@ -102,7 +102,7 @@ const WindowDef& MainWindow() {
         .caption = "Tollimar V1.0      BY:Orvesk",
         .width = 399,
         .height = 273,
-        .icon = ":/resources/tollimar.ico",
+        .icon = ":/resources/tollimar-48.png",
         .settings = {},
         .createdHandler = "ApplyEmbeddedSkin",
         .controls = Controls,
