@@ -1,6 +1,7 @@
 #include "ui/Runtime.h"
 
 #include "ui/Look.h"
+#include "ui/Text.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
 
@@ -39,10 +40,6 @@ const WindowDef*& startDefinition() {
 std::optional<std::string>& directoryOverride() {
     static std::optional<std::string> directory;
     return directory;
-}
-
-QString toQString(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // Every other window goes with the start window, and the loop ends.

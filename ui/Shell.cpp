@@ -1,15 +1,14 @@
 #include "ui/Shell.h"
 
+#include "ui/Text.h"
+
 #include <QDesktopServices>
-#include <QString>
 #include <QUrl>
 
 namespace ui {
 
 void OpenWebAddress(std::string_view host) {
-    const QString address = QStringLiteral("https://") +
-                            QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size())) +
-                            QLatin1Char('/');
+    const QString address = QStringLiteral("https://") + toQString(host) + QLatin1Char('/');
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 

@@ -10,7 +10,6 @@ TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void TransparentLabel::setOnLeftPress(std::function<void()> onLeftPress) {

@@ -1,5 +1,7 @@
 #include "ui/Window.h"
 
+#include "ui/Text.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,10 +12,6 @@
 
 namespace ui {
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Field texts are nearly always ASCII numbers: those are copied straight into
 // the string, without the intermediate QByteArray that toStdString() makes.

@@ -2,6 +2,7 @@
 
 #include "ui/CellGridLabel.h"
 #include "ui/Look.h"
+#include "ui/Text.h"
 #include "ui/TransparentLabel.h"
 #include "ui/WrapLabel.h"
 
@@ -25,10 +26,6 @@
 
 namespace ui {
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A window icon from an image resource, read by the reader that its suffix
 // names. Left to guess, Qt would load every image-format plugin to ask each
@@ -119,8 +116,7 @@ QLabel* makeLabel(const ControlDef& row) {
                                              : new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setText(toQString(row.caption));
-    if (row.fit != Fit::CellGrid)
-        label->setAlignment(look::LabelAlignment);
+    label->setAlignment(look::LabelAlignment);
     setTextColour(label, QPalette::WindowText, row.colour);
     return label;
 }

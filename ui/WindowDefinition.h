@@ -58,20 +58,19 @@ struct ControlDef {
     int left, top, width, height;
     std::string_view caption{}; // label or button text; a tab control's page titles joined by '|'
     bool visible = Shown;
-    Rgb colour = Black;        // text colour
+    Rgb colour = Black; // text colour
     Pointer pointer = Pointer::Arrow;
-    std::string_view handler{};  // bound by name: clicked (button), left press (transparent
-                               // label, picture box), page changed (tab control)
+    std::string_view handler{};        // bound by name: clicked (button), left press (transparent
+                                       // label, picture box), page changed (tab control)
     std::string_view accessibleName{}; // edit boxes: what a screen reader calls the field
-    int page = 0;              // the page of a tab-control container, from 0
-    Fit fit = Fit::Grow;       // labels only
-    std::string_view defaultButton{}; // edit boxes: the button that Enter runs
+    int page = 0;                      // the page of a tab-control container, from 0
+    Fit fit = Fit::Grow;               // labels only
+    std::string_view defaultButton{};  // edit boxes: the button that Enter runs
 };
 
 // Settings shared by a whole window.
 struct WindowSettings {
-    bool minimizeBox = true;
-    bool resizable = false;
+    bool minimizeBox = true; // a window is never resizable: its layout is fixed in pixels
     int left = 50;
     int top = 50;
 };
