@@ -51,12 +51,12 @@ void startWindowGone(QObject* gone) {
     QCoreApplication::quit();
 }
 
-// Builds the window and counts it as open; the caller shows it.
-Window& openHidden(const WindowDef& definition) {
+Window& openNew(const WindowDef& definition) {
     std::unique_ptr<Window> built = BuildWindow(definition);
     built->setAttribute(Qt::WA_DeleteOnClose);
     Window* window = built.release();
     openWindows().push_back({&definition, window});
+    window->show();
     return *window;
 }
 
@@ -72,16 +72,12 @@ void StartRuntime(const char* programName) {
 
 Window& LoadStartWindow(const WindowDef& definition) {
     QApplication::setQuitOnLastWindowClosed(false);
-    Window& window = openHidden(definition);
+    Window& window = openNew(definition);
     startDefinition() = &definition;
     QApplication::setWindowIcon(window.windowIcon());
     QObject::connect(&window, &QObject::destroyed, &startWindowGone);
-    // The window and all its controls exist when the created handler runs,
-    // but it is shown only afterwards: a skin that the handler applies is in
-    // place for the controls' first polish, so nothing is styled twice.
     if (!definition.createdHandler.empty())
         FindHandler(definition, definition.createdHandler)(window);
-    window.show();
     return window;
 }
 
@@ -115,9 +111,7 @@ Window& LoadWindow(const WindowDef& definition) {
         open->activateWindow();
         return *open;
     }
-    Window& window = openHidden(definition);
-    window.show();
-    return window;
+    return openNew(definition);
 }
 
 void DisposeWindow(const WindowDef& definition) {

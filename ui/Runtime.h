@@ -19,8 +19,8 @@ class Window;
 // program name, and gives it the runtime's look (Look.h).
 void StartRuntime(const char* programName);
 
-// Creates the start window with all its controls, runs its created handler
-// and then shows the window. Closing or disposing it ends RunMessageLoop.
+// Creates and shows the start window with all its controls, then runs its
+// created handler. Closing or disposing this window ends RunMessageLoop.
 Window& LoadStartWindow(const WindowDef& definition);
 
 // Delivers events until the start window is gone.
