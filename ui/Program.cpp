@@ -1,0 +1,23 @@
+#include "ui/Program.h"
+
+#include "ui/Runtime.h"
+#include "ui/windows/Windows.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <cfenv>
+
+namespace ui {
+
+Window& StartProgram(const char* programName) {
+    // Round to nearest with every floating-point exception masked: the
+    // arithmetic relies on infinities and NaN, never on traps.
+    std::fesetenv(FE_DFL_ENV);
+
+    StartRuntime(programName);
+    // Lets a desktop tie the running window to the launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLLIMAR_APP_ID));
+    return LoadStartWindow(windows::MainWindow());
+}
+
+} // namespace ui

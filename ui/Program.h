@@ -1,0 +1,16 @@
+#pragma once
+
+// The program's start-up, shared by main() and the start-up benchmark so that
+// the benchmark measures exactly what a player's start-up does.
+
+namespace ui {
+
+class Window;
+
+// Sets the floating-point environment the arithmetic relies on, starts the
+// runtime, names the desktop entry the running program belongs to and loads
+// the main window (its skin applied before the first frame). The caller runs
+// the message loop.
+Window& StartProgram(const char* programName);
+
+} // namespace ui
