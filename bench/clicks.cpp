@@ -1,9 +1,15 @@
-// What one click costs: each calculation on the real window's fields
-// (offscreen widgets) beside its floor, the same sequence of bare
-// QLineEdit::text() and setText() calls on the same widgets; and the same
-// calculation on in-memory fields.
+// What one click costs. Each calculation runs on the real window's fields
+// (offscreen widgets) and on lean in-memory fields. Beside them, replays of
+// the very field accesses the click made, with nothing else around them:
+//  - Floor: bare QLineEdit::text() and setText() on the same widgets;
+//  - FloorWithCursor: the same, plus the setCursorPosition(0) that a result
+//    field needs after every write so that it shows the start of its text;
+//  - MapFloor: the same reads and writes on a bare hash map, the floor of the
+//    in-memory fields.
+// The window minus the in-memory click is what the layer between the
+// calculation and the widgets adds; bench/run sets it against both floors.
+#include "LeanFields.h"
 #include "calc/Calculations.h"
-#include "tests/support/MemoryFields.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
@@ -19,15 +25,17 @@
 
 namespace {
 
+using Typed = std::vector<std::pair<std::string, std::string>>; // the inputs a player typed
+
 struct Click {
     const char* name;
     void (*run)(calc::Fields&);
     const ui::WindowDef& (*window)();
-    std::vector<std::pair<std::string, std::string>> typed; // the inputs a player typed
+    Typed typed;
 };
 
 std::vector<Click> clicks() {
-    std::vector<std::pair<std::string, std::string>> batchRows;
+    Typed batchRows;
     const char* levels[] = {"5", "3", "8", "10", "2.5", "1", "0", "7", "4", "6", "9"};
     const char* prices[] = {"1.5", "0.75", "2.25", "3", "1", "2", "0", "1.2", "0.8", "5", "2"};
     for (int row = 0; row < 11; ++row) {
@@ -57,30 +65,53 @@ std::unique_ptr<ui::Window> shownWindow(const Click& click) {
     return window;
 }
 
-// Forwards to a window and notes every access, so the floor can replay them.
+// One field access of a click, in every form a floor replays it.
+struct Access {
+    std::string control;
+    QLineEdit* edit;
+    bool write;
+    std::string text; // for a write: the text written
+    QString qtext;
+};
+
+// Forwards to a window and notes every access, so the floors can replay them.
 class Tracer final : public calc::Fields {
 public:
-    struct Step {
-        QLineEdit* edit;
-        bool write;
-        QString text;
-    };
     explicit Tracer(ui::Window& window) : window_(window) {}
     std::string text(std::string_view control) const override {
-        steps_.push_back({window_.controlAs<QLineEdit>(control), false, {}});
+        accesses_.push_back(
+            {std::string(control), window_.controlAs<QLineEdit>(control), false, {}, {}});
         return window_.text(control);
     }
     void setText(std::string_view control, std::string_view text) override {
-        steps_.push_back({window_.controlAs<QLineEdit>(control), true,
-                          QString::fromUtf8(text.data(), text.size())});
+        accesses_.push_back({std::string(control), window_.controlAs<QLineEdit>(control), true,
+                             std::string(text), QString::fromUtf8(text.data(), text.size())});
         window_.setText(control, text);
     }
-    std::vector<Step> steps() const { return steps_; }
+    const std::vector<Access>& accesses() const { return accesses_; }
 
 private:
     ui::Window& window_;
-    mutable std::vector<Step> steps_;
+    mutable std::vector<Access> accesses_;
 };
+
+// The click once on a fresh window, traced; the window stays for the replay.
+struct Traced {
+    std::unique_ptr<ui::Window> window;
+    std::vector<Access> accesses;
+};
+
+Traced traced(const Click& click) {
+    Traced result{shownWindow(click), {}};
+    Tracer tracer(*result.window);
+    click.run(tracer);
+    result.accesses = tracer.accesses();
+    return result;
+}
+
+void labelAccesses(benchmark::State& state, const std::vector<Access>& accesses) {
+    state.SetLabel(std::to_string(accesses.size()) + " field accesses");
+}
 
 void onWindow(benchmark::State& state, const Click& click) {
     auto window = shownWindow(click);
@@ -88,32 +119,50 @@ void onWindow(benchmark::State& state, const Click& click) {
         click.run(*window);
 }
 
-void floorOf(benchmark::State& state, const Click& click) {
-    auto window = shownWindow(click);
-    Tracer tracer(*window);
-    click.run(tracer);
-    const auto steps = tracer.steps();
+template <bool MoveCursor> void widgetFloor(benchmark::State& state, const Click& click) {
+    const Traced trace = traced(click);
     for (auto _ : state) {
-        for (const auto& step : steps) {
-            if (step.write) {
-                step.edit->setText(step.text);
+        for (const Access& access : trace.accesses) {
+            if (access.write) {
+                access.edit->setText(access.qtext);
+                if constexpr (MoveCursor)
+                    access.edit->setCursorPosition(0);
             } else {
-                QString text = step.edit->text();
+                QString text = access.edit->text();
                 benchmark::DoNotOptimize(text);
             }
         }
     }
-    state.SetLabel(std::to_string(steps.size()) + " field accesses");
+    labelAccesses(state, trace.accesses);
 }
 
 void inMemory(benchmark::State& state, const Click& click) {
-    support::MemoryFields fields;
+    bench::LeanFields fields;
     for (const auto& [control, text] : click.typed)
-        fields.type(control, text);
-    for (auto _ : state) {
+        fields.setText(control, text);
+    for (auto _ : state)
         click.run(fields);
-        fields.forgetLog();
+}
+
+void mapFloor(benchmark::State& state, const Click& click) {
+    const Traced trace = traced(click);
+    bench::TextMap texts;
+    for (const Access& access : trace.accesses)
+        texts.emplace(access.control, std::string());
+    for (const auto& [control, text] : click.typed)
+        texts.insert_or_assign(control, text);
+    for (auto _ : state) {
+        for (const Access& access : trace.accesses) {
+            std::string& stored = texts.find(access.control)->second;
+            if (access.write) {
+                stored.assign(access.text);
+            } else {
+                std::string text = stored;
+                benchmark::DoNotOptimize(text);
+            }
+        }
     }
+    labelAccesses(state, trace.accesses);
 }
 
 } // namespace
@@ -122,13 +171,17 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::StartRuntime(argv[0]);
     static const std::vector<Click> all = clicks();
+    const std::pair<const char*, void (*)(benchmark::State&, const Click&)> kinds[] = {
+        {"Window", onWindow},
+        {"Floor", widgetFloor<false>},
+        {"FloorWithCursor", widgetFloor<true>},
+        {"InMemory", inMemory},
+        {"MapFloor", mapFloor},
+    };
     for (const Click& click : all) {
-        benchmark::RegisterBenchmark((std::string("Click/Window/") + click.name).c_str(), onWindow,
-                                     click);
-        benchmark::RegisterBenchmark((std::string("Click/Floor/") + click.name).c_str(), floorOf,
-                                     click);
-        benchmark::RegisterBenchmark((std::string("Click/InMemory/") + click.name).c_str(),
-                                     inMemory, click);
+        for (const auto& [kind, run] : kinds)
+            benchmark::RegisterBenchmark((std::string("Click/") + kind + "/" + click.name).c_str(),
+                                         run, click);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
