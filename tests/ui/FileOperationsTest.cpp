@@ -1,4 +1,5 @@
 // The runtime's two file operations on whatever may stand at the path.
+#include "UiTestSupport.h"
 #include "ui/Runtime.h"
 
 #include <QDir>
@@ -11,16 +12,8 @@
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using uitest::readAll;
+using uitest::writeFile;
 
 enum class Standing { Nothing, File, LinkToFile, DanglingLink, Directory };
 

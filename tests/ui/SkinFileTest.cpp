@@ -22,17 +22,8 @@ namespace {
 
 using namespace ui;
 using uitest::qs;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using uitest::readAll;
+using uitest::writeFile;
 
 bool standsAt(const QString& path) {
     // A dangling link counts: QFileInfo::exists would follow it.

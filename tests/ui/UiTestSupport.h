@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
@@ -55,6 +57,18 @@ inline void typeInto(ui::Window& window, std::string_view name, std::string_view
 
 inline void clickButton(ui::Window& window, std::string_view name) {
     QTest::mouseClick(window.control(name), Qt::LeftButton);
+}
+
+// The whole content of a file, or a marker when it cannot be read.
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 // A program directory of its own for one test, restored afterwards.
