@@ -36,7 +36,7 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the laun
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 
-# The icon theme spec files a 48x48 icon by its real size.
+# The freedesktop icon theme files a 48x48 icon by its real size.
 file -b "$icon" | grep -q '^PNG image data, 48 x 48,' ||
     fail "icon is not a 48 x 48 PNG: $(file -b "$icon")"
 grep -q '^MIT License' "$licence" || fail "the installed licence is not the MIT licence"
