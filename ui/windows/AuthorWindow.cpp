@@ -24,17 +24,8 @@ constexpr std::array Handlers{
 } // namespace
 
 const WindowDef& AuthorWindow() {
-    static const WindowDef definition{
-        .name = "AuthorWindow",
-        .caption = "作者资料",
-        .width = 350,
-        .height = 293,
-        .icon = "",
-        .settings = SecondaryWindowSettings,
-        .createdHandler = "",
-        .controls = Controls,
-        .handlers = Handlers,
-    };
+    static const WindowDef definition =
+        SecondaryWindow("AuthorWindow", "作者资料", 350, 293, Controls, Handlers);
     return definition;
 }
 

@@ -171,17 +171,8 @@ constexpr std::array Handlers{
 } // namespace
 
 const WindowDef& BatchWindow() {
-    static const WindowDef definition{
-        .name = "BatchWindow",
-        .caption = "综合计算",
-        .width = 338,
-        .height = 422,
-        .icon = "",
-        .settings = SecondaryWindowSettings,
-        .createdHandler = "",
-        .controls = Controls,
-        .handlers = Handlers,
-    };
+    static const WindowDef definition =
+        SecondaryWindow("BatchWindow", "综合计算", 338, 422, Controls, Handlers);
     return definition;
 }
 

@@ -83,17 +83,8 @@ constexpr std::array Handlers{
 } // namespace
 
 const WindowDef& FurnitureWindow() {
-    static const WindowDef definition{
-        .name = "FurnitureWindow",
-        .caption = "家具配方",
-        .width = 398,
-        .height = 368,
-        .icon = "",
-        .settings = SecondaryWindowSettings,
-        .createdHandler = "",
-        .controls = Controls,
-        .handlers = Handlers,
-    };
+    static const WindowDef definition =
+        SecondaryWindow("FurnitureWindow", "家具配方", 398, 368, Controls, Handlers);
     return definition;
 }
 

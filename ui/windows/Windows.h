@@ -11,7 +11,23 @@ const WindowDef& BatchWindow();
 const WindowDef& FurnitureWindow();
 const WindowDef& AuthorWindow();
 
-// The settings that the three secondary windows share.
+// The three secondary windows share one set of settings and have no icon or
+// created handler of their own: only their name, caption, outer size,
+// controls and handlers differ.
 inline constexpr WindowSettings SecondaryWindowSettings{.minimizeBox = false};
+
+constexpr WindowDef SecondaryWindow(std::string_view name, std::string_view caption, int width,
+                                    int height, std::span<const ControlDef> controls,
+                                    std::span<const HandlerBinding> handlers) {
+    return {.name = name,
+            .caption = caption,
+            .width = width,
+            .height = height,
+            .icon = "",
+            .settings = SecondaryWindowSettings,
+            .createdHandler = "",
+            .controls = controls,
+            .handlers = handlers};
+}
 
 } // namespace ui::windows
