@@ -156,14 +156,6 @@ void WriteBytesToFile(const std::string& path, std::span<const char> bytes) {
         RemoveFile(path);
 }
 
-std::string ControlText(const Window& window, std::string_view control) {
-    return window.text(control);
-}
-
-void SetControlText(Window& window, std::string_view control, std::string_view text) {
-    window.setText(control, text);
-}
-
 namespace seams {
 void OverrideProgramDirectory(std::optional<std::string> directory) {
     directoryOverride() = std::move(directory);

@@ -55,9 +55,8 @@ void WriteBytesToFile(const std::string& path, std::span<const char> bytes);
 // never a directory.
 void RemoveFile(const std::string& path);
 
-// A control's text by window and control name, UTF-8.
-std::string ControlText(const Window& window, std::string_view control);
-void SetControlText(Window& window, std::string_view control, std::string_view text);
+// A control's text by window and control name is read and set through the
+// window itself: Window::text and Window::setText (its calc::Fields side).
 
 namespace seams {
 // Points ProgramDirectory at another directory (which must end with a
