@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 
 namespace ui {
@@ -7,7 +8,10 @@ namespace ui {
 // A label that lays its text out on a fixed grid: each line 12 pixels below
 // the one before, each character in 6-pixel cells (two for a full-width
 // character). Every glyph is drawn in its own cells, so the furniture tables
-// stand in columns in any font. To everything else it is a plain label: its
+// stand in columns in any font, and small enough that its ink stays inside its
+// own line with a blank pixel row before the next; a run of underscores is one
+// unbroken rule through the middle of its line. To everything else it is a
+// plain label: its
 // text is the whole text with its CR LF breaks, it takes no focus, offers no
 // selection and ignores presses and keys.
 class CellGridLabel : public QLabel {
@@ -27,8 +31,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The face the glyphs are drawn in and where they stand in a line,
+    // measured from the text's own characters in the label's font.
+    struct GlyphFit {
+        QFont font;
+        int baseline; // pixels below the top of a line
+        int ruleRow;  // the row of a line that a run of underscores is drawn on
+    };
+    const GlyphFit& glyphFit() const;
+
     QSize gridSize() const;
     QPoint gridOrigin() const;
+
+    // The fit of the last paint, kept while text and font stay the same.
+    mutable GlyphFit fit_;
+    mutable QString fitText_;
+    mutable QFont fitFont_;
+    mutable bool fitKnown_ = false;
 };
 
 } // namespace ui

@@ -1,6 +1,8 @@
 #include "ui/WindowBuilder.h"
 
 #include "ui/CellGridLabel.h"
+#include "ui/FieldLine.h"
+#include "ui/FieldTip.h"
 #include "ui/Look.h"
 #include "ui/Text.h"
 #include "ui/TransparentLabel.h"
@@ -149,7 +151,10 @@ QWidget* makeControl(Window& window, const ControlDef& row) {
         palette.setColor(QPalette::Base, Qt::white);
         edit->setPalette(palette);
         edit->setAccessibleName(toQString(row.accessibleName));
-        if (!row.visible)
+        CentreTextLine(*edit, row.height);
+        if (row.visible)
+            new FieldTip(*edit, row.tip);
+        else
             edit->setFocusPolicy(Qt::NoFocus); // a scratch field is never reached by Tab
         return edit;
     }

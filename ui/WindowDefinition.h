@@ -40,6 +40,13 @@ enum class Fit {
 
 enum class Pointer { Arrow, Hand };
 
+// What an edit box shows while the pointer rests on it.
+enum class Tip {
+    WholeText,     // its whole text, when the box is too narrow to show all of it
+    RecoveryHours, // and for hours of recovery the same time in hours, minutes and seconds
+                   // and the clock time at which the points are full
+};
+
 // 0xRRGGBB.
 using Rgb = std::uint32_t;
 inline constexpr Rgb Black = 0x000000;
@@ -66,6 +73,7 @@ struct ControlDef {
     int page = 0;                      // the page of a tab-control container, from 0
     Fit fit = Fit::Grow;               // labels only
     std::string_view defaultButton{};  // edit boxes: the button that Enter runs
+    Tip tip = Tip::WholeText;          // edit boxes
 };
 
 // Settings shared by a whole window.

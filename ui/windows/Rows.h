@@ -56,6 +56,15 @@ constexpr ControlDef Field(std::string_view name, std::string_view container, in
     return row;
 }
 
+// A result field holding hours until the points are full: resting the
+// pointer on it tells the same time in hours, minutes and seconds and when.
+constexpr ControlDef HoursField(std::string_view name, std::string_view container, int left,
+                                int top, int width, int height, std::string_view accessibleName) {
+    ControlDef row = Field(name, container, left, top, width, height, accessibleName);
+    row.tip = Tip::RecoveryHours;
+    return row;
+}
+
 // A hidden edit box in which one step leaves its result for a later step.
 constexpr ControlDef ScratchField(std::string_view name, std::string_view container, int left,
                                   int top, int width, int height) {
