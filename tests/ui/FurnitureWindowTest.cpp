@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -256,18 +257,50 @@ protected:
     QTabWidget* tabs_ = nullptr;
 };
 
-bool isInk(QRgb pixel) {
-    return qGray(pixel) < 128;
-}
+// Ink as a player sees it, whatever the rasteriser: a pixel at least a
+// quarter of the way from the page's background to the text colour. A
+// rasteriser that draws a thin stroke in mid grey still draws ink; the faint
+// fringe of an antialiased edge does not.
+class Ink {
+public:
+    Ink(const QImage& image, QColor text) : image_(image) {
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        background_ = qGray(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                return a.second < b.second;
+                            })->first);
+        contrast_ = std::abs(qGray(text.rgb()) - background_);
+    }
 
-bool hasInk(const QImage& image, const QRect& area) {
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (isInk(image.pixel(x, y)))
-                return true;
-    return false;
-}
+    bool at(int x, int y) const {
+        return 4 * std::abs(qGray(image_.pixel(x, y)) - background_) >= contrast_;
+    }
+    bool in(const QRect& area) const {
+        const QRect inside = area.intersected(image_.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (at(x, y))
+                    return true;
+        return false;
+    }
+    // The rows of the area that hold ink, top to bottom.
+    std::vector<int> rows(const QRect& area) const {
+        std::vector<int> found;
+        const QRect inside = area.intersected(image_.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (in(QRect(inside.left(), y, inside.width(), 1)))
+                found.push_back(y);
+        return found;
+    }
+    int contrast() const { return contrast_; }
+
+private:
+    const QImage& image_;
+    int background_ = 255;
+    int contrast_ = 255;
+};
 
 TEST_F(FurnitureWindowTest, PagesComeInOrderEachWithItsOwnLabel) {
     ASSERT_EQ(tabs_->count(), 3);
@@ -317,6 +350,8 @@ TEST_F(FurnitureWindowTest, GridPaintsEveryLineInsideTheLabel) {
         CellGridLabel* grid = label(page);
         SCOPED_TRACE(grid->objectName().toStdString());
         const QImage image = grid->grab().toImage();
+        const Ink ink(image, grid->palette().color(grid->foregroundRole()));
+        ASSERT_GT(ink.contrast(), 64) << "the text hardly differs from the page";
         const std::vector<std::u32string> lines = linesOf(grid->text().toStdString());
         QRect painted;
         for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -331,18 +366,69 @@ TEST_F(FurnitureWindowTest, GridPaintsEveryLineInsideTheLabel) {
                     continue;
                 const QRect cell = grid->cellRect(lineNumber, starts[i], cg::cellsOf(line[i]));
                 EXPECT_TRUE(grid->rect().contains(cell)) << "cell " << starts[i];
-                EXPECT_TRUE(hasInk(image, cell)) << "nothing drawn in cell " << starts[i];
+                EXPECT_TRUE(ink.in(cell)) << "nothing drawn in cell " << starts[i];
             }
             painted |= grid->cellRect(lineNumber, 1, cg::cellCount(line));
         }
         // Nothing is drawn off the grid: not above, below or beside its lines.
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (isInk(image.pixel(x, y))) {
+                if (ink.at(x, y)) {
                     ASSERT_TRUE(painted.adjusted(-1, -1, 1, 1).contains(x, y))
                         << "ink at " << x << "," << y;
                 }
     }
+}
+
+// Lines that touch run together for the eye (华宅 between 普通 and 豪宅): the
+// lowest ink of each line and the highest of the next have a blank row between
+// them. Ink is counted on the line whose 12-pixel band it falls in, so a glyph
+// reaching into the next band counts against the gap too.
+TEST_F(FurnitureWindowTest, ABlankRowSeparatesEveryTwoLines) {
+    for (int page : {0, 1, 2}) {
+        showPage(page);
+        CellGridLabel* grid = label(page);
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const QImage image = grid->grab().toImage();
+        const Ink ink(image, grid->palette().color(grid->foregroundRole()));
+        const int lines = static_cast<int>(linesOf(grid->text().toStdString()).size());
+        const auto band = [&](int line) {
+            const QRect cells = grid->cellRect(line, 1);
+            return QRect(0, cells.top(), image.width(), cells.height());
+        };
+        for (int line = 1; line < lines; ++line) {
+            SCOPED_TRACE("lines " + std::to_string(line) + " and " + std::to_string(line + 1));
+            const std::vector<int> upper = ink.rows(band(line));
+            const std::vector<int> lower = ink.rows(band(line + 1));
+            ASSERT_FALSE(upper.empty());
+            ASSERT_FALSE(lower.empty());
+            EXPECT_GE(lower.front() - upper.back(), 2)
+                << "ink on rows " << upper.back() << " and " << lower.front();
+        }
+    }
+}
+
+// The 62 underscores under the limits heading read as one rule: a row of ink
+// without a gap from the left edge of the first cell to the right edge of the
+// last, and nothing else drawn on the rule's line.
+TEST_F(FurnitureWindowTest, TheRuleUnderTheHeadingIsUnbroken) {
+    showPage(2);
+    CellGridLabel* grid = label(2);
+    const QImage image = grid->grab().toImage();
+    const Ink ink(image, grid->palette().color(grid->foregroundRole()));
+    const QRect rule = grid->cellRect(2, 1, 62);
+    const std::vector<int> rows = ink.rows(rule);
+    ASSERT_FALSE(rows.empty()) << "no rule drawn";
+    bool unbroken = false;
+    for (const int y : rows) {
+        int x = rule.left();
+        while (x <= rule.right() && ink.at(x, y))
+            ++x;
+        unbroken = unbroken || x > rule.right();
+    }
+    EXPECT_TRUE(unbroken) << "no row of the rule runs from cell 1 to cell 62";
+    EXPECT_FALSE(ink.in(QRect(rule.right() + 1, rule.top(), image.width(), rule.height())));
+    EXPECT_FALSE(ink.in(QRect(0, rule.top(), rule.left(), rule.height())));
 }
 
 TEST_F(FurnitureWindowTest, LabelsTakeNoFocusSelectionOrEdit) {

@@ -1,0 +1,186 @@
+// What a player reads in the main window's edit boxes: the text line inside
+// the frame, and the whole text on hover.
+#include "UiTestSupport.h"
+#include "ui/FieldTip.h"
+#include "ui/Runtime.h"
+#include "ui/windows/Windows.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimeZone>
+#include <QToolTip>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ui;
+using uitest::qs;
+
+class ReadableFields : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = &LoadStartWindow(windows::MainWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void TearDown() override {
+        QToolTip::hideText();
+        DisposeWindow(windows::MainWindow());
+        uitest::settle();
+    }
+
+    // The worked example of the gem calculator, typed and clicked.
+    void computeLevelTenAtPriceThree() {
+        uitest::typeInto(*window, "编辑框4", "10");
+        uitest::typeInto(*window, "编辑框5", "3");
+        uitest::clickButton(*window, "按钮2");
+    }
+
+    // The pointer rests on the field: Qt sends it a tooltip help event.
+    // Returns the tooltip then shown, or nothing when none shows.
+    std::optional<QString> hover(std::string_view name) {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            ADD_FAILURE() << "an earlier tooltip stays up";
+        QLineEdit* edit = uitest::field(*window, name);
+        const QPoint at = edit->rect().center();
+        QHelpEvent event(QEvent::ToolTip, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &event);
+        if (!QToolTip::isVisible()) {
+            EXPECT_FALSE(event.isAccepted()) << "no tooltip, yet the event was taken";
+            return std::nullopt;
+        }
+        return QToolTip::text();
+    }
+
+    // A fixed "now" for the recovery tip: 09:25 on 20 December 2026, in UTC
+    // so that no time zone of the machine moves it.
+    void clockAt(QDate date, QTime time) {
+        auto* tip = uitest::field(*window, "编辑框3")->findChild<FieldTip*>();
+        ASSERT_NE(tip, nullptr);
+        tip->setClock([=] { return QDateTime(date, time, QTimeZone::utc()); });
+    }
+
+    uitest::ScratchProgramDirectory directory;
+    Window* window = nullptr;
+};
+
+TEST_F(ReadableFields, ACutResultShowsItsWholeTextAndOneThatFitsShowsNone) {
+    computeLevelTenAtPriceThree();
+    ASSERT_EQ(window->text("编辑框6"), "10130");
+    EXPECT_EQ(hover("编辑框6"), QStringLiteral("10130"));
+    ASSERT_EQ(window->text("编辑框7"), "512");
+    EXPECT_EQ(hover("编辑框7"), std::nullopt);
+    EXPECT_EQ(hover("编辑框1"), std::nullopt) << "an empty field";
+}
+
+TEST_F(ReadableFields, TheTipFollowsTheTextAsItIsWhenItShows) {
+    uitest::typeInto(*window, "编辑框1", "600");
+    EXPECT_EQ(hover("编辑框1"), std::nullopt);
+    uitest::typeInto(*window, "编辑框1", "6000000000");
+    EXPECT_EQ(hover("编辑框1"), QStringLiteral("6000000000"));
+    uitest::typeInto(*window, "编辑框1", "60");
+    EXPECT_EQ(hover("编辑框1"), std::nullopt);
+}
+
+TEST_F(ReadableFields, HoursTellHoursMinutesSecondsAndWhenThePointsAreFull) {
+    uitest::typeInto(*window, "编辑框1", "600");
+    uitest::typeInto(*window, "编辑框2", "100");
+    uitest::clickButton(*window, "按钮1");
+    ASSERT_EQ(window->text("编辑框3"), "5.208333333333333");
+
+    clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
+    EXPECT_EQ(hover("编辑框3"), qs("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 14:37 回满"));
+    clockAt(QDate(2026, 12, 20), QTime(20, 0, 0));
+    EXPECT_EQ(hover("编辑框3"),
+              qs("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
+    clockAt(QDate(2026, 12, 31), QTime(20, 0, 0));
+    EXPECT_EQ(hover("编辑框3"),
+              qs("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
+}
+
+TEST_F(ReadableFields, HoursThatFitStillTellTheTimeAndFarOnesTheDate) {
+    clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
+    window->setText("编辑框3", "2");
+    EXPECT_EQ(hover("编辑框3"), qs("2 小时 = 2 小时 0 分 0 秒，约 11:25 回满"));
+    window->setText("编辑框3", "100");
+    EXPECT_EQ(hover("编辑框3"), qs("100 小时 = 100 小时 0 分 0 秒，约 12月24日 13:25 回满"));
+    window->setText("编辑框3", "300");
+    EXPECT_EQ(hover("编辑框3"), qs("300 小时 = 300 小时 0 分 0 秒，约 2027年1月1日 21:25 回满"));
+    window->setText("编辑框3", "-0");
+    EXPECT_EQ(hover("编辑框3"), qs("-0 小时 = 0 小时 0 分 0 秒，约 09:25 回满"));
+}
+
+TEST_F(ReadableFields, HoursThatAreNoWaitShowOnlyTheText) {
+    clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
+    for (const char* text : {"inf", "nan", "-4", "-inf", "1e+09", "1e+300"}) {
+        SCOPED_TRACE(text);
+        window->setText("编辑框3", text);
+        EXPECT_EQ(hover("编辑框3"), qs(text));
+    }
+    window->setText("编辑框3", "");
+    EXPECT_EQ(hover("编辑框3"), std::nullopt);
+}
+
+// The separator is cut at its width by design and tells nothing more.
+TEST_F(ReadableFields, ACutLabelShowsNoTip) {
+    QWidget* separator = window->control("标签8");
+    const QPoint at = separator->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, separator->mapToGlobal(at));
+    QApplication::sendEvent(separator, &event);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The skin draws a frame line and nothing inside it: every visible field
+// keeps all of its width but the two frame pixels for its text.
+TEST_F(ReadableFields, TheSkinTakesNoTextRoomBeyondTheFrameLine) {
+    ASSERT_FALSE(qApp->styleSheet().isEmpty()) << "the skin is not applied";
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isVisible())
+            continue;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        const QRect contents =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        EXPECT_EQ(contents.left(), 1);
+        EXPECT_EQ(contents.right(), edit->width() - 2);
+        EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+}
+
+// Digits stand in the middle of the room inside the frame, at most a pixel
+// off, in every visible 16-pixel field, with the skin and the frame in place.
+TEST_F(ReadableFields, DigitsStandInTheMiddleOfTheirBox) {
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isVisible() || edit->height() != 16)
+            continue;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setText(QStringLiteral("8080"));
+        edit->setCursorPosition(0);
+        edit->clearFocus();
+        const QImage image = edit->grab().toImage();
+        // Ink: text-dark pixels inside the frame, away from the rounded corners.
+        std::vector<int> rows;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                if (qGray(image.pixel(x, y)) < 192) {
+                    rows.push_back(y);
+                    break;
+                }
+        ASSERT_FALSE(rows.empty());
+        const int above = rows.front() - 1;
+        const int below = image.height() - 2 - rows.back();
+        EXPECT_LE(std::abs(above - below), 1) << above << " rows above, " << below << " below";
+        EXPECT_GE(below, 1);
+        edit->clear();
+    }
+}
+
+} // namespace
