@@ -14,17 +14,23 @@ void CentreTextLine(QLineEdit& edit, int boxHeight) {
     const int room = boxHeight - 2 * frame;
     const QRect digits = metrics.tightBoundingRect(QStringLiteral("0123456789"));
 
-    // Qt's own baseline: the line box centred in the room, rounded as
-    // QLineEdit rounds it (integer division toward zero).
-    const int qtBaseline = frame + (room - metrics.height() + 1) / 2 + metrics.ascent();
     // Where the digits' ink is centred, an odd pixel going above it.
     const int inkTop = frame + (room - digits.height() + 1) / 2;
     const int baseline = inkTop - digits.top();
 
-    // Moving the contents rectangle up by the difference keeps its height,
-    // so the line box is centred the same way one step higher.
-    const int up = qtBaseline - baseline;
-    edit.setTextMargins(0, -up, 0, up);
+    // QLineEdit centres the line box in its contents rectangle, rounding as
+    // below (integer division toward zero). A bottom margin shortens that
+    // rectangle until the baseline is high enough. The margin goes below:
+    // the caret and the selection are as tall as the line box and are cut at
+    // the rectangle, so a rectangle reaching above the room would let them
+    // paint over the frame line.
+    const auto baselineWith = [&](int bottomMargin) {
+        return frame + (room - bottomMargin - metrics.height() + 1) / 2 + metrics.ascent();
+    };
+    int bottomMargin = 0;
+    while (baselineWith(bottomMargin) > baseline && bottomMargin < room / 2)
+        ++bottomMargin;
+    edit.setTextMargins(0, 0, 0, bottomMargin);
 }
 
 } // namespace ui

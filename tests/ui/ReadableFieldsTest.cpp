@@ -183,4 +183,32 @@ TEST_F(ReadableFields, DigitsStandInTheMiddleOfTheirBox) {
     }
 }
 
+// Moving the text line must not let the caret or the selection, both as tall
+// as the font's line box, paint over the frame line of a 16-pixel field.
+TEST_F(ReadableFields, CaretAndSelectionStayInsideTheFrame) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isVisible() || edit->height() != 16)
+            continue;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        edit->setText(qs("中8"));
+        for (const bool selected : {false, true}) {
+            SCOPED_TRACE(selected ? "selected" : "caret");
+            if (selected)
+                edit->selectAll();
+            else
+                edit->setCursorPosition(1);
+            const QImage image = edit->grab().toImage();
+            for (const int y : {0, image.height() - 1})
+                for (int x = 3; x < image.width() - 3; ++x)
+                    ASSERT_EQ(image.pixel(x, y), image.pixel(image.width() / 2, 0))
+                        << "the frame line differs at " << x << "," << y;
+        }
+        edit->clear();
+    }
+}
+
 } // namespace
