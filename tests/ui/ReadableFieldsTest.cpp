@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "ui/FieldTip.h"
 #include "ui/Runtime.h"
+#include "ui/WindowBuilder.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -126,6 +127,22 @@ TEST_F(ReadableFields, HoursThatAreNoWaitShowOnlyTheText) {
     }
     window->setText("编辑框3", "");
     EXPECT_EQ(hover("编辑框3"), std::nullopt);
+}
+
+// Every field a player sees, in every window, tells its whole text on hover;
+// a hidden scratch field never shows, so it has no tip.
+TEST(FieldTips, EveryVisibleEditBoxOfEveryWindowHasOne) {
+    for (const WindowDef* definition : {&windows::MainWindow(), &windows::BatchWindow(),
+                                        &windows::FurnitureWindow(), &windows::AuthorWindow()}) {
+        const std::unique_ptr<Window> built = BuildWindow(*definition);
+        for (const ControlDef& row : definition->controls) {
+            if (row.kind != Kind::EditBox)
+                continue;
+            SCOPED_TRACE(std::string(definition->name) + " " + std::string(row.name));
+            const QList<FieldTip*> tips = built->control(row.name)->findChildren<FieldTip*>();
+            EXPECT_EQ(tips.size(), row.visible ? 1 : 0);
+        }
+    }
 }
 
 // The separator is cut at its width by design and tells nothing more.
