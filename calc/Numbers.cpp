@@ -31,8 +31,6 @@ MappedChar MapChar(std::string_view text, std::size_t at) {
         return {text[at], 1};
     if (at + 3 > text.size())
         return {0, 1};
-    if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) // U+3000 ideographic space
-        return {' ', 3};
     if (byte(0) == 0xEF && byte(1) == 0xBC) { // U+FF00 to U+FF3F
         const unsigned char low = byte(2);
         if (low >= 0x90 && low <= 0x99)
@@ -65,8 +63,66 @@ std::string AsciiPrefix(std::string_view text) {
     return ascii;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+// Whether a code point shows nothing ahead of a number: a blank of any width
+// (the ASCII blanks and every Unicode space separator, the ideographic space
+// of a Chinese input method among them) or an invisible format character
+// (the soft hyphen, zero-width space and joiners, the direction marks,
+// embeddings and isolates, the word joiner and invisible operators, the
+// byte-order mark). Pasted text brings them along.
+bool IsInvisibleLead(char32_t c) {
+    switch (c) {
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case 0x00A0: // no-break space
+    case 0x00AD: // soft hyphen
+    case 0x061C: // Arabic letter mark
+    case 0x1680: // Ogham space mark
+    case 0x180E: // Mongolian vowel separator
+    case 0x202F: // narrow no-break space
+    case 0x205F: // medium mathematical space
+    case 0x3000: // ideographic space
+    case 0xFEFF: // byte-order mark, zero-width no-break space
+        return true;
+    default:
+        return (c >= 0x2000 && c <= 0x200F)     // the spaces of typesetting, zero-width
+                                                // space and joiners, LRM and RLM
+               || (c >= 0x202A && c <= 0x202E)  // direction embeddings and overrides
+               || (c >= 0x2060 && c <= 0x2064)  // word joiner, invisible operators
+               || (c >= 0x2066 && c <= 0x206F); // direction isolates, deprecated formats
+    }
+}
+
+// The length in bytes of the invisible code point at the start of the text
+// (see IsInvisibleLead), or 0 when the text does not start with one. Only
+// well-formed one- to three-byte sequences can be one: every such character
+// lies below U+10000.
+std::size_t InvisibleLeadLength(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continuation = [&](std::size_t i) {
+        return i < text.size() && (byte(i) & 0xC0) == 0x80;
+    };
+    char32_t c = 0;
+    std::size_t length = 0;
+    if (byte(0) < 0x80) {
+        c = byte(0);
+        length = 1;
+    } else if (byte(0) >= 0xC2 && byte(0) <= 0xDF && continuation(1)) {
+        c = (char32_t{byte(0)} & 0x1F) << 6 | (char32_t{byte(1)} & 0x3F);
+        length = 2;
+    } else if ((byte(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+        c = (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 |
+            (char32_t{byte(2)} & 0x3F);
+        if (c < 0x800) // overlong
+            return 0;
+        length = 3;
+    }
+    return length != 0 && IsInvisibleLead(c) ? length : 0;
 }
 
 bool IsDigit(char c) {
@@ -221,10 +277,10 @@ std::string FixedText(const ShortestDigits& shortest) {
 } // namespace
 
 double FieldNumber(std::string_view text) {
+    while (const std::size_t invisible = InvisibleLeadLength(text))
+        text.remove_prefix(invisible);
     const std::string ascii = AsciiPrefix(text);
     std::string_view rest(ascii);
-    while (!rest.empty() && IsBlank(rest.front()))
-        rest.remove_prefix(1);
 
     bool negative = false;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {

@@ -9,9 +9,12 @@
 // double, and every double prints as a text that reads back as itself.
 namespace calc {
 
-// The number at the start of a text as a player types it. Leading blanks
-// (ASCII and U+3000) are skipped; full-width digits, point and signs count as
-// their ASCII twins. The longest leading decimal number is read and the rest
+// The number at the start of a text as a player types it or pastes it.
+// Whatever shows nothing ahead of it is skipped: ASCII blanks, every Unicode
+// space separator (U+3000 and U+00A0 among them) and the invisible format
+// characters (zero-width space and joiners, direction marks, the byte-order
+// mark and their kin). Full-width digits, point and signs count as their
+// ASCII twins. The longest leading decimal number is read and the rest
 // ignored ("600点" is 600). "inf", "-inf" and "nan" read as those values. Too
 // large a number reads as an infinity of its sign, too small a one as zero,
 // and a text without a leading number as 0.

@@ -99,6 +99,93 @@ INSTANTIATE_TEST_SUITE_P(ChineseInputMethod, FieldNumberTest,
                                                     "\u3000－５颗", -5.0}),
                          CaseName<ReadCase>);
 
+// Pasted text brings characters that show nothing ahead of the number: each
+// must be skipped as a blank is, or the field that shows "5" reads as 0.
+struct InvisibleLead {
+    char32_t codePoint;
+    const char* what;
+};
+
+void PrintTo(const InvisibleLead& c, std::ostream* os) {
+    *os << c.what;
+}
+
+std::string Utf8(char32_t c) {
+    std::string bytes;
+    if (c < 0x80) {
+        bytes.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        bytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        bytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return bytes;
+}
+
+class InvisibleLeadTest : public ::testing::TestWithParam<InvisibleLead> {};
+
+TEST_P(InvisibleLeadTest, IsSkippedBeforeTheNumber) {
+    const std::string lead = Utf8(GetParam().codePoint);
+    EXPECT_TRUE(SameDouble(5.0, calc::FieldNumber(lead + "5")));
+    EXPECT_TRUE(SameDouble(-3.5, calc::FieldNumber(lead + lead + "-3.5")));
+    EXPECT_TRUE(SameDouble(7.0, calc::FieldNumber(" " + lead + "\u3000７")));
+    // After the number it ends the number, as a blank does.
+    EXPECT_TRUE(SameDouble(12.0, calc::FieldNumber("12" + lead + "34")));
+}
+
+// Every Unicode space separator (Zs) and the invisible format characters.
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, InvisibleLeadTest,
+    ::testing::Values(
+        InvisibleLead{0x0009, "Tab"}, InvisibleLead{0x000A, "LineFeed"},
+        InvisibleLead{0x000D, "CarriageReturn"}, InvisibleLead{0x0020, "Space"},
+        InvisibleLead{0x00A0, "NoBreakSpace"}, InvisibleLead{0x1680, "OghamSpaceMark"},
+        InvisibleLead{0x2000, "EnQuad"}, InvisibleLead{0x2001, "EmQuad"},
+        InvisibleLead{0x2002, "EnSpace"}, InvisibleLead{0x2003, "EmSpace"},
+        InvisibleLead{0x2004, "ThreePerEmSpace"}, InvisibleLead{0x2005, "FourPerEmSpace"},
+        InvisibleLead{0x2006, "SixPerEmSpace"}, InvisibleLead{0x2007, "FigureSpace"},
+        InvisibleLead{0x2008, "PunctuationSpace"}, InvisibleLead{0x2009, "ThinSpace"},
+        InvisibleLead{0x200A, "HairSpace"}, InvisibleLead{0x202F, "NarrowNoBreakSpace"},
+        InvisibleLead{0x205F, "MediumMathematicalSpace"}, InvisibleLead{0x3000, "IdeographicSpace"},
+        InvisibleLead{0x00AD, "SoftHyphen"}, InvisibleLead{0x061C, "ArabicLetterMark"},
+        InvisibleLead{0x180E, "MongolianVowelSeparator"}, InvisibleLead{0x200B, "ZeroWidthSpace"},
+        InvisibleLead{0x200C, "ZeroWidthNonJoiner"}, InvisibleLead{0x200D, "ZeroWidthJoiner"},
+        InvisibleLead{0x200E, "LeftToRightMark"}, InvisibleLead{0x200F, "RightToLeftMark"},
+        InvisibleLead{0x202A, "LeftToRightEmbedding"},
+        InvisibleLead{0x202B, "RightToLeftEmbedding"},
+        InvisibleLead{0x202C, "PopDirectionalFormatting"},
+        InvisibleLead{0x202D, "LeftToRightOverride"}, InvisibleLead{0x202E, "RightToLeftOverride"},
+        InvisibleLead{0x2060, "WordJoiner"}, InvisibleLead{0x2061, "FunctionApplication"},
+        InvisibleLead{0x2062, "InvisibleTimes"}, InvisibleLead{0x2063, "InvisibleSeparator"},
+        InvisibleLead{0x2064, "InvisiblePlus"}, InvisibleLead{0x2066, "LeftToRightIsolate"},
+        InvisibleLead{0x2067, "RightToLeftIsolate"}, InvisibleLead{0x2068, "FirstStrongIsolate"},
+        InvisibleLead{0x2069, "PopDirectionalIsolate"}, InvisibleLead{0xFEFF, "ByteOrderMark"}),
+    [](const ::testing::TestParamInfo<InvisibleLead>& info) { return info.param.what; });
+
+// What looks like an invisible character but is not one still ends the
+// number before it starts.
+INSTANTIATE_TEST_SUITE_P(NotInvisible, FieldNumberTest,
+                         ::testing::Values(ReadCase{"BetweenSignAndDigits", "-\u200B5", 0.0},
+                                           ReadCase{"OverlongSpace",
+                                                    "\xC0\xA0"
+                                                    "5",
+                                                    0.0},
+                                           ReadCase{"OverlongNoBreakSpace",
+                                                    "\xE0\x82\xA0"
+                                                    "5",
+                                                    0.0},
+                                           ReadCase{"CutZeroWidthSpace",
+                                                    "\xE2\x80"
+                                                    "5",
+                                                    0.0},
+                                           ReadCase{"VisibleSymbol", "\u00B75", 0.0},
+                                           ReadCase{"CombiningMark", "\u03015", 0.0},
+                                           ReadCase{"LineSeparator", "\u20285", 0.0}),
+                         CaseName<ReadCase>);
+
 INSTANTIATE_TEST_SUITE_P(
     BeyondTheDoubles, FieldNumberTest,
     ::testing::Values(
