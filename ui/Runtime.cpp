@@ -6,8 +6,6 @@
 #include "ui/WindowBuilder.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <cstdlib>
 #include <memory>
@@ -35,11 +33,6 @@ std::vector<OpenEntry>& openWindows() {
 const WindowDef*& startDefinition() {
     static const WindowDef* definition = nullptr;
     return definition;
-}
-
-std::optional<std::string>& directoryOverride() {
-    static std::optional<std::string> directory;
-    return directory;
 }
 
 // Every other window goes with the start window, and the loop ends.
@@ -118,48 +111,5 @@ void DisposeWindow(const WindowDef& definition) {
     if (Window* window = OpenWindow(definition))
         window->close(); // deleted once control returns to the loop
 }
-
-std::string ProgramDirectory() {
-    if (directoryOverride())
-        return *directoryOverride();
-    return (QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator())
-        .toStdString();
-}
-
-void RemoveFile(const std::string& path) {
-    // Unlinks the entry itself: a link goes, its target stays; a directory
-    // cannot be unlinked and stays too.
-    QFile::remove(toQString(path));
-}
-
-void WriteBytesToFile(const std::string& path, std::span<const char> bytes) {
-    RemoveFile(path);
-    // Exclusive creation fails on anything still standing at the path,
-    // including a link planted after the removal.
-    QFile file(toQString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return;
-    qint64 written = 0;
-    const auto size = static_cast<qint64>(bytes.size());
-    while (written < size) {
-        const qint64 step = file.write(bytes.data() + written, size - written);
-        if (step <= 0)
-            break;
-        written += step;
-    }
-    // A skin cut short by a full disk or a size limit would still carry its
-    // marker and be applied half-read: a file that did not take every byte
-    // is removed, so it counts as not written at all.
-    const bool complete = written == size && file.flush();
-    file.close();
-    if (!complete)
-        RemoveFile(path);
-}
-
-namespace seams {
-void OverrideProgramDirectory(std::optional<std::string> directory) {
-    directoryOverride() = std::move(directory);
-}
-} // namespace seams
 
 } // namespace ui

@@ -42,18 +42,28 @@ void DisposeWindow(const WindowDef& definition);
 Window* OpenWindow(const WindowDef& definition);
 
 // The directory that holds the executable, ending with the platform's
-// separator. UTF-8.
+// separator: its bytes as the system names it (UTF-8 on Windows), whatever
+// their encoding. The empty text when it cannot be found.
 std::string ProgramDirectory();
 
 // Makes the file at the path hold exactly the bytes. Whatever stands at the
 // path (a file or a link, never followed) is removed first and the file is
-// created anew, so nothing is ever written through a link or into a file
-// this call did not create. On any failure it gives up without a word.
+// created anew for this user alone, so nothing is ever written through a link
+// or into a file this call did not create. A path that is not directly in
+// the program's directory is left alone. On any failure, a full disk or a
+// file-size limit among them, it gives up without a word and leaves nothing.
+// The file stays open until RemoveFile, so that the skin library reads back
+// exactly what was written (FilesWrittenByThisProcess).
 void WriteBytesToFile(const std::string& path, std::span<const char> bytes);
 
-// Removes the file or the link itself at the path; never a link's target and
-// never a directory.
+// Removes the file or the link itself at the path, if the path lies directly
+// in the program's directory; never a link's target and never a directory.
 void RemoveFile(const std::string& path);
+
+class OwnFiles;
+// The files that WriteBytesToFile wrote in full and RemoveFile has not yet
+// removed.
+const OwnFiles& FilesWrittenByThisProcess();
 
 // A control's text by window and control name is read and set through the
 // window itself: Window::text and Window::setText (its calc::Fields side).

@@ -1,20 +1,18 @@
 #include "ui/Skin.h"
 
+#include "ui/OwnFiles.h"
+#include "ui/Runtime.h"
+
 #include <QApplication>
-#include <QFile>
+#include <optional>
 
 namespace ui {
 
 void ApplySkinFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<std::string> sheet = FilesWrittenByThisProcess().contents(path);
+    if (!sheet || !IsSkinSheet(*sheet))
         return;
-    const QByteArray sheet = file.readAll();
-    file.close();
-    const QByteArray marker(SkinMarker.data(), static_cast<qsizetype>(SkinMarker.size()));
-    if (!sheet.startsWith(marker))
-        return;
-    qApp->setStyleSheet(QString::fromUtf8(sheet));
+    qApp->setStyleSheet(QString::fromUtf8(sheet->data(), static_cast<qsizetype>(sheet->size())));
 }
 
 } // namespace ui

@@ -1,17 +1,19 @@
 #pragma once
 
-// Skins are Qt style sheets whose first line is the marker below.
+// Skins are Qt style sheets whose first line is the marker (SkinSheet.h).
+
+#include "ui/SkinSheet.h"
 
 #include <string>
-#include <string_view>
 
 namespace ui {
 
-inline constexpr std::string_view SkinMarker = "/* tollimar-skin 1 */";
-
-// Reads the skin file and gives it to the whole application, so windows that
-// open later take it too. A missing, unreadable or foreign file changes
-// nothing. The file is closed again when this returns.
+// Gives the skin file's sheet to the whole application, so windows that open
+// later take it too. Only a file that this process wrote in full through
+// WriteBytesToFile is read, and through the very file it created, never
+// through whatever its name leads to now; a file that someone else put at the
+// path, a missing file and a sheet that is no skin (IsSkinSheet) change
+// nothing.
 void ApplySkinFile(const std::string& path);
 
 } // namespace ui

@@ -1,5 +1,7 @@
-// The runtime's two file operations on whatever may stand at the path.
+// The runtime's two file operations on whatever may stand at the path, and
+// on paths outside the program's directory.
 #include "UiTestSupport.h"
+#include "ui/OwnFiles.h"
 #include "ui/Runtime.h"
 
 #include <QDir>
@@ -9,6 +11,11 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -32,7 +39,7 @@ void PrintTo(const FileCase& c, std::ostream* out) {
 class FileOperations : public ::testing::TestWithParam<FileCase> {
 protected:
     void SetUp() override {
-        path = dir.filePath(QStringLiteral("皮肤.skn"));
+        path = dir.skinFile();
         target = elsewhere.filePath(QStringLiteral("target"));
         switch (GetParam().standing) {
         case Standing::Nothing:
@@ -63,7 +70,8 @@ protected:
         }
     }
 
-    QTemporaryDir dir, elsewhere;
+    uitest::ScratchProgramDirectory dir;
+    QTemporaryDir elsewhere;
     QString path, target;
 };
 
@@ -72,6 +80,11 @@ TEST_P(FileOperations, WriteLeavesExactlyTheBytesInAFileOfItsOwn) {
     ui::WriteBytesToFile(path.toStdString(), bytes);
     const QFileInfo info(path);
     if (GetParam().written) {
+#ifdef Q_OS_UNIX
+        EXPECT_EQ(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << "no other user may change what was written";
+#endif
         EXPECT_TRUE(info.isFile());
         EXPECT_FALSE(info.isSymLink());
         EXPECT_EQ(readAll(path), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -97,5 +110,75 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"DanglingLink", Standing::DanglingLink, true, true},
                       FileCase{"Directory", Standing::Directory, false, false}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+
+// Nothing outside the program's directory is ever written or removed, and
+// nothing at all while that directory is not known.
+struct OutsideCase {
+    const char* name;
+    const char* directory; // the program directory in use; nullptr: the scratch one
+    const char* path;      // under the scratch root; "@" stands for the scratch root itself
+};
+
+void PrintTo(const OutsideCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OutsideTheProgramDirectory : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(OutsideTheProgramDirectory, IsNeitherWrittenNorRemoved) {
+    QTemporaryDir root;
+    const QString programDirectory =
+        QDir::toNativeSeparators(root.filePath(QStringLiteral("program"))) + QDir::separator();
+    ASSERT_TRUE(QDir().mkpath(programDirectory));
+    const OutsideCase& c = GetParam();
+    ui::seams::OverrideProgramDirectory(c.directory ? std::string(c.directory)
+                                                    : programDirectory.toStdString());
+    QString path = QString::fromUtf8(c.path);
+    path.replace(QStringLiteral("@"), QDir::toNativeSeparators(root.path()) + QDir::separator());
+    // The working directory takes any relative path.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.path()));
+
+    ui::WriteBytesToFile(path.toStdString(), std::string("new"));
+    const QStringList written = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
+    const QStringList inProgram = QDir(programDirectory).entryList(QDir::Files | QDir::Hidden);
+    writeFile(QDir(root.path()).absoluteFilePath(path), "keep me");
+    ui::RemoveFile(path.toStdString());
+    const QByteArray kept = readAll(QDir(root.path()).absoluteFilePath(path));
+
+    QDir::setCurrent(previous);
+    ui::seams::OverrideProgramDirectory(std::nullopt);
+    EXPECT_TRUE(written.isEmpty()) << written.join(u' ').toStdString();
+    EXPECT_TRUE(inProgram.isEmpty()) << inProgram.join(u' ').toStdString();
+    EXPECT_EQ(kept, QByteArray("keep me"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OutsideTheProgramDirectory,
+    ::testing::Values(OutsideCase{"ParentOfTheProgramDirectory", nullptr, "@皮肤.skn"},
+                      OutsideCase{"UpAndOutOfIt", nullptr, "@program/../皮肤.skn"},
+                      OutsideCase{"Relative", nullptr, "皮肤.skn"},
+                      OutsideCase{"DirectoryNotFound", "", "皮肤.skn"},
+                      OutsideCase{"DirectoryNotFoundRoot", "", "@皮肤.skn"}),
+    [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
+
+#ifdef Q_OS_UNIX
+// Past a file-size limit the kernel raises SIGXFSZ, which by default ends the
+// process: this test would not come back. The write fails as on a full disk
+// instead and leaves nothing.
+TEST(FileSizeLimit, FailsTheWriteWithoutEndingTheProgram) {
+    uitest::ScratchProgramDirectory dir;
+    struct rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    ASSERT_NE(std::signal(SIGXFSZ, SIG_DFL), SIG_ERR);
+    struct rlimit small = previous;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ui::WriteBytesToFile(dir.skinFile().toStdString(), std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_FALSE(QFileInfo::exists(dir.skinFile())) << "a cut-short file stayed behind";
+    EXPECT_FALSE(ui::FilesWrittenByThisProcess().contents(dir.skinFile().toStdString()));
+}
+#endif
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <span>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -145,15 +146,17 @@ void PrintTo(const SkinFileCase& c, std::ostream* out) {
 
 class ApplySkinFileCases : public ::testing::TestWithParam<SkinFileCase> {};
 
-TEST_P(ApplySkinFileCases, OnlyAMarkedFileChangesTheLook) {
+TEST_P(ApplySkinFileCases, OnlyAMarkedLookOnlyFileChangesTheLook) {
     const SkinFileCase& c = GetParam();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("皮肤.skn"));
+    uitest::ScratchProgramDirectory dir;
+    const std::string path = dir.skinFile().toStdString();
     if (!c.content.isEmpty())
-        writeFile(path, c.content);
+        WriteBytesToFile(path, std::span<const char>(c.content.constData(),
+                                                     static_cast<std::size_t>(c.content.size())));
     const QString before = QStringLiteral("QLabel { margin: 0px; }");
     qApp->setStyleSheet(before);
-    ApplySkinFile(path.toStdString());
+    ApplySkinFile(path);
+    RemoveFile(path);
     EXPECT_EQ(qApp->styleSheet(), c.applied ? QString::fromUtf8(c.content) : before);
     qApp->setStyleSheet(QString());
 }
@@ -166,8 +169,97 @@ INSTANTIATE_TEST_SUITE_P(
                       SkinFileCase{"Missing", "", false},
                       SkinFileCase{"Foreign", "QPushButton { border: 1px solid gray; }", false},
                       SkinFileCase{"OtherVersion", "/* tollimar-skin 2 */\nQLabel {}", false},
-                      SkinFileCase{"BinaryJunk", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), false}),
+                      SkinFileCase{"BinaryJunk", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), false},
+                      SkinFileCase{"SetsTheTextOfEveryField",
+                                   "/* tollimar-skin 1 */\nQWidget { background: red; }\n"
+                                   "QLineEdit { qproperty-text: HACKED; }",
+                                   false}),
     [](const ::testing::TestParamInfo<SkinFileCase>& info) { return info.param.name; });
+
+// The skin's folder may be shared: what stands at the path may have been put
+// there by someone else, before the write or between the write and the read.
+class ForeignSkinFile : public ::testing::Test {
+protected:
+    void SetUp() override { qApp->setStyleSheet(QString()); }
+    void TearDown() override {
+        RemoveFile(path);
+        qApp->setStyleSheet(QString());
+    }
+
+    static QByteArray planted() {
+        return "/* tollimar-skin 1 */\nQWidget { background-color: red; }";
+    }
+    void writeOurs() {
+        WriteBytesToFile(
+            path, std::span<const char>(ours.constData(), static_cast<std::size_t>(ours.size())));
+    }
+
+    uitest::ScratchProgramDirectory dir;
+    const std::string path = dir.skinFile().toStdString();
+    const QByteArray ours = "/* tollimar-skin 1 */\nQLineEdit { border: 1px solid #3d6fb6; }";
+};
+
+TEST_F(ForeignSkinFile, APlantedFileThatThisProcessDidNotWriteIsNeverRead) {
+    writeFile(dir.skinFile(), planted());
+    ApplySkinFile(path);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+TEST_F(ForeignSkinFile, AFileSwappedInAfterTheWriteIsNeverRead) {
+    writeOurs();
+    ASSERT_TRUE(QFile::remove(dir.skinFile()));
+    writeFile(dir.skinFile(), planted());
+    ApplySkinFile(path);
+    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours)) << "only the bytes written here count";
+    RemoveFile(path);
+    EXPECT_FALSE(standsAt(dir.skinFile()));
+}
+
+TEST_F(ForeignSkinFile, AFileRenamedInPlaceOfOursIsNeverRead) {
+    const QString elsewhere = dir.path() + QStringLiteral("prepared");
+    writeFile(elsewhere, planted());
+    writeOurs();
+    ASSERT_TRUE(QFile::remove(dir.skinFile()));
+    ASSERT_TRUE(QFile::rename(elsewhere, dir.skinFile()));
+    ApplySkinFile(path);
+    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours));
+}
+
+TEST_F(ForeignSkinFile, AFileRemovedAfterTheWriteIsStillOurs) {
+    // Another copy of the program in the same folder removed it.
+    writeOurs();
+    ASSERT_TRUE(QFile::remove(dir.skinFile()));
+    ApplySkinFile(path);
+    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours));
+}
+
+TEST_F(ForeignSkinFile, AFileAlreadyRemovedByThisProcessIsNotReadAgain) {
+    writeOurs();
+    RemoveFile(path);
+    writeFile(dir.skinFile(), planted());
+    ApplySkinFile(path);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
+    // The empty text is what ProgramDirectory gives when it cannot find it;
+    // joined with the file's name it would be a path in the working directory.
+    QTemporaryDir working;
+    writeFile(working.filePath(QStringLiteral("皮肤.skn")),
+              "/* tollimar-skin 1 */\nQWidget { color: red; }");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    seams::OverrideProgramDirectory(std::string());
+    start();
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(readAll(working.filePath(QStringLiteral("皮肤.skn"))),
+              QByteArray("/* tollimar-skin 1 */\nQWidget { color: red; }"))
+        << "a file outside the program's folder was touched";
+    EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    calculates();
+}
 
 TEST(ProgramDirectory, IsTheExecutablesDirectoryEndingWithASeparator) {
     const QString directory = qs(ProgramDirectory());

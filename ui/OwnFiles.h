@@ -1,0 +1,63 @@
+#pragma once
+
+// Files that this process writes itself, on a machine that may be hostile:
+// the program's folder may be shared with other users or other copies of the
+// program, so whatever stands at a path there may be someone else's. A file
+// written here is created anew, exclusively and for this user alone, and is
+// kept open until it is removed; reading it back reads the very bytes that
+// were written through that open file, whatever has happened to its name in
+// the meantime. No Qt here: paths are the system's own, bytes on POSIX
+// (whatever their encoding) and UTF-8 on Windows.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The directory that holds the running executable, as the system names it,
+// ending with the separator; nothing when it cannot be found (a path longer
+// than the system reports, or one that has no UTF-8 form on Windows).
+std::optional<std::string> ExecutableDirectory();
+
+class OwnFiles {
+public:
+    OwnFiles() = default;
+    OwnFiles(const OwnFiles&) = delete;
+    OwnFiles& operator=(const OwnFiles&) = delete;
+    ~OwnFiles(); // closes every file still kept; removes none
+
+    // Removes the file or link that stands at the path (never a directory and
+    // never a link's target), creates the file anew for this user alone and
+    // writes every byte. True when the file took them all; otherwise nothing
+    // of it is left. Past a file-size limit the write fails as on a full disk.
+    bool write(const std::string& path, std::span<const char> bytes);
+
+    // The bytes that write() put at the path, read back through the file it
+    // created; nothing when this process wrote no file there (a file that
+    // someone else put at the path is never read).
+    std::optional<std::string> contents(const std::string& path) const;
+
+    // Forgets the file written at the path and removes the file or link that
+    // stands there now (never a directory and never a link's target).
+    void remove(const std::string& path);
+
+private:
+#ifdef _WIN32
+    using Handle = void*;
+#else
+    using Handle = int;
+#endif
+    struct Kept {
+        std::string path;
+        Handle handle;
+        std::size_t size;
+    };
+    std::vector<Kept> kept_;
+
+    void forget(const std::string& path);
+};
+
+} // namespace ui
