@@ -1,6 +1,8 @@
 #include "ui/Runtime.h"
 
 #include "ui/Look.h"
+#include "ui/NativeWindowGone.h"
+#include "ui/SessionBus.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
@@ -59,6 +61,7 @@ void StartRuntime(const char* programName) {
     // Qt sees the program name and nothing else of the command line.
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(programName ? programName : "tollimar"), nullptr};
+    NeverStartASessionBus();
     static QApplication* application = new QApplication(argc, argv);
     look::Apply(*application);
 }
@@ -69,6 +72,7 @@ Window& LoadStartWindow(const WindowDef& definition) {
     startDefinition() = &definition;
     QApplication::setWindowIcon(window.windowIcon());
     QObject::connect(&window, &QObject::destroyed, &startWindowGone);
+    CloseWhenNativeWindowIsDestroyed(window);
     if (!definition.createdHandler.empty())
         FindHandler(definition, definition.createdHandler)(window);
     return window;

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Usage: desktop.sh PROGRAM
+# Runs the program itself, copied into a folder of its own, under a fresh X
+# server without a window manager, as a minimal desktop or a kiosk has it:
+# - with no session bus, as root and as user 65534: the window shows, 退出
+#   ends the program, and nothing that it started is left running (the D-Bus
+#   library would otherwise launch a bus that outlives it);
+# - with a session bus: the program still joins it (accessibility needs it);
+# - with its main window's native window destroyed from outside (as
+#   `xdotool windowclose` does): the program ends.
+# Every case checks that the window showed and that no skin file is left,
+# and prints how long the window took to show.
+# The X server's display number is the first free one from
+# TOLLIMAR_TEST_DISPLAY_BASE (99 unless set).
+set -uo pipefail
+if [ -z "${TOLLIMAR_UNDER_XVFB:-}" ]; then
+    export TOLLIMAR_UNDER_XVFB=1
+    exec xvfb-run -a -n "${TOLLIMAR_TEST_DISPLAY_BASE:-99}" \
+        -s "-ac -nolisten tcp -screen 0 1024x768x24" "$0" "$@"
+fi
+
+program="$(realpath "$1")"
+skin='皮肤.skn'
+title='Tollimar V1.0      BY:Orvesk'
+work="$(mktemp -d /tmp/tollimar-desktop.XXXXXX)"
+chmod 755 "$work"
+bus_pid=
+trap '[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL $case: $*"; failures=$((failures + 1)); }
+
+# The processes whose environment carries this run's mark: the program and
+# whatever it started, however far they wandered from it.
+marked() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        if { tr '\0' '\n' < "$environ"; } 2>/dev/null | grep -qxF "TOLLIMAR_RUN_MARK=$1"; then
+            pid="${environ#/proc/}"
+            pid="${pid%/environ}"
+            echo "$pid $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2>/dev/null)"
+        fi
+    done
+}
+
+main_window() { xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n 1; }
+
+# Starts the program (with any command in front of it, and the environment
+# that the caller set up), waits for its window, ends it the way named
+# (exit: a click on 退出; destroy: its native window destroyed) and checks
+# that it ended by itself, leaving nothing behind.
+run_case() {
+    local how="$1"; shift
+    local dir="$work/run$RANDOM$RANDOM" mark="$RANDOM$RANDOM$$" pid start window= shown left rc
+    local failures_before=$failures
+    mkdir "$dir"
+    cp "$program" "$dir/tollimar"
+    chmod 755 "$dir" "$dir/tollimar"
+    start=$(date +%s%N)
+    (cd "$dir" && exec env TOLLIMAR_RUN_MARK="$mark" QT_QPA_PLATFORM=xcb "$@" ./tollimar) &
+    pid=$!
+    for _ in $(seq 500); do
+        window="$(main_window)"
+        [ -n "$window" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    shown=$((($(date +%s%N) - start) / 1000000))
+    if [ -z "$window" ]; then
+        fail "no window titled \"$title\" showed"
+        kill "$pid" 2>/dev/null
+        wait "$pid"
+        return
+    fi
+    # Let the start-up finish whatever it does after the first frame.
+    sleep 0.5
+    if [ "$how" = exit ]; then
+        # 按钮5 "退出" lies at 319, 188 and is 72 x 32 pixels.
+        xdotool mousemove --window "$window" 355 204 click 1
+    else
+        xdotool windowclose "$window"
+    fi
+    for _ in $(seq 250); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "the program still runs 5 s after its window was $([ "$how" = exit ] && echo "closed with 退出" || echo destroyed)"
+        kill "$pid" 2>/dev/null
+    fi
+    wait "$pid"
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "the program ended with status $rc"
+    left="$(marked "$mark")"
+    if [ -n "$left" ]; then
+        fail "left running: $(echo "$left" | tr '\n' ';')"
+        echo "$left" | awk '{print $1}' | xargs -r kill 2>/dev/null
+    fi
+    if [ -e "$dir/$skin" ] || [ -L "$dir/$skin" ]; then fail "a file is left at the skin's path"; fi
+    [ "$failures" -eq "$failures_before" ] && echo "ok   $case (window shown after $shown ms)"
+}
+
+no_bus=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u AT_SPI_BUS_ADDRESS)
+nobody=()
+if [ "$(id -u)" -eq 0 ]; then
+    nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent)
+fi
+
+case="no session bus"
+run_case exit "${no_bus[@]}"
+
+if [ ${#nobody[@]} -gt 0 ]; then
+    case="no session bus, user 65534 without a home"
+    run_case exit "${no_bus[@]}" "${nobody[@]}"
+fi
+
+case="native window destroyed from outside"
+run_case destroy "${no_bus[@]}"
+
+case="with a session bus"
+# A bus of this run's own; the program must still join it.
+bus_address_file="$work/bus-address"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus_address_file" 2>/dev/null &
+bus_pid=$!
+for _ in $(seq 100); do [ -s "$bus_address_file" ] && break; sleep 0.02; done
+bus_address="$(head -n 1 "$bus_address_file")"
+if [ -z "$bus_address" ]; then
+    fail "the test's own session bus did not start"
+else
+    names_before="$(DBUS_SESSION_BUS_ADDRESS="$bus_address" dbus-send --session --print-reply \
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -c 'string ":')"
+    (
+        # While the window shows, one more client than before is on the bus.
+        for _ in $(seq 250); do
+            [ -n "$(main_window)" ] && break
+            sleep 0.02
+        done
+        sleep 0.3
+        DBUS_SESSION_BUS_ADDRESS="$bus_address" dbus-send --session --print-reply \
+            --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.ListNames |
+            grep -c 'string ":' > "$work/names-while-running"
+    ) &
+    watcher=$!
+    run_case exit env DBUS_SESSION_BUS_ADDRESS="$bus_address"
+    wait "$watcher"
+    # dbus-send itself is one client; the program is the other new one.
+    [ "$(cat "$work/names-while-running")" -ge $((names_before + 1)) ] ||
+        fail "the program did not join the session bus that was there"
+    kill "$bus_pid" 2>/dev/null
+    wait "$bus_pid" 2>/dev/null
+    bus_pid=
+fi
+
+exit $((failures > 0))
