@@ -18,11 +18,15 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the program needs.
+# What building and running the program needs (the X protocol's event
+# layout from libxcb1-dev, for a main window destroyed from outside).
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                fonts-noto-cjk)
+                libxcb1-dev fonts-noto-cjk)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev dbus xvfb xauth)
+# The whole-process fault runs: system calls traced, X windows driven and
+# destroyed, and the D-Bus launcher that a desktop without a bus would run.
+TEST_PACKAGES+=(strace xdotool dbus-x11)
 # The install, package and Windows checks: validators, the package tools, X
 # window inspection, the mingw-w64 cross compiler with GoogleTest's sources,
 # and Wine to run what it builds.

@@ -1,10 +1,12 @@
 // Starts the program as main() does, from whatever directory this executable
 // was copied into, then types the first worked example into the main window,
 // clicks 计算 and checks the hours. Exits 0 when the program calculated.
-// It prints whether a skin reached the application, for the cases where the
-// skin file can and cannot be written.
+// It prints which skin reached the application (ours, none or a foreign
+// one), for the cases where the skin file can and cannot be written, and how
+// the process meets SIGXFSZ, so that a run can check its own premise.
 #include "ui/Runtime.h"
 #include "ui/Window.h"
+#include "ui/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -13,13 +15,34 @@
 #include <QTest>
 #include <QTimer>
 #include <cfenv>
+#include <csignal>
 #include <cstdio>
+
+namespace {
+
+const char* skinState() {
+    const QString sheet = qApp->styleSheet();
+    if (sheet.isEmpty())
+        return "none";
+    return sheet == QString::fromUtf8(ui::EmbeddedSkin()) ? "ours" : "foreign";
+}
+
+const char* fileSizeSignal() {
+    struct sigaction action {};
+    sigaction(SIGXFSZ, nullptr, &action);
+    if (action.sa_handler == SIG_DFL)
+        return "default";
+    return action.sa_handler == SIG_IGN ? "ignored" : "caught";
+}
+
+} // namespace
 
 int main(int, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tollimar-probe");
 
+    std::printf("xfsz: %s\n", fileSizeSignal());
     std::fesetenv(FE_DFL_ENV);
     ui::StartRuntime(argv[0]);
     ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
@@ -29,8 +52,7 @@ int main(int, char** argv) {
         main.controlAs<QLineEdit>("编辑框2")->setText(QStringLiteral("100"));
         QTest::mouseClick(main.controlAs<QPushButton>("按钮1"), Qt::LeftButton);
         const QString hours = main.controlAs<QLineEdit>("编辑框3")->text();
-        std::printf("hours: %s\nskin: %s\n", qPrintable(hours),
-                    qApp->styleSheet().isEmpty() ? "none" : "applied");
+        std::printf("hours: %s\nskin: %s\n", qPrintable(hours), skinState());
         exitCode = hours == QStringLiteral("5.208333333333333") ? 0 : 1;
         ui::DisposeWindow(ui::windows::MainWindow());
     });
