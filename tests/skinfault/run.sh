@@ -188,27 +188,29 @@ calls="$(grep -cF "$(hex "$skin")\"" "$work/strace.log")"
 case="file swapped in while the program starts"
 # Another user's file moved into place again and again, in one step, while
 # the program writes, applies and removes its own: it applies its own or
-# none, never the other.
+# none, never the other. Under strace, which widens every window between two
+# steps.
 dir="$(program_dir swapped)"
 (
-    while :; do
+    while [ ! -e "$work/stop-swapping" ]; do
         planted_skin > "$work/swap"
         mv -f "$work/swap" "$dir/$skin"
     done
 ) &
 swapper=$!
 for _ in $(seq 10); do
-    check_run "$dir"
+    check_run "$dir" strace -f -qq -o /dev/null
     [ "$skin_state" = ours ] || [ "$skin_state" = none ] || fail "the swapped-in file was applied"
 done
-kill "$swapper"
-wait "$swapper" 2>/dev/null
+touch "$work/stop-swapping"
+wait "$swapper"
 rm -f "$dir/$skin"
 
 case="two copies started together in one folder"
-# Both start skinned, or at worst one without its skin; never a foreign or
-# partial skin, never a crash, and nothing left. Half the rounds under strace,
-# which widens every window between two steps.
+# Each writes, applies and removes its own file, so both start skinned: never
+# a foreign or partial skin, never one without, never a crash, and nothing
+# left. Half the rounds under strace, which widens every window between two
+# steps.
 dir="$(program_dir twins)"
 skinned=0
 rounds=30
@@ -226,7 +228,6 @@ for round in $(seq "$rounds"); do
     states="$(sed -n 's/^skin: //p' "$work/twin1" "$work/twin2" | sort | tr '\n' ' ')"
     case "$states" in
     "ours ours ") skinned=$((skinned + 1)) ;;
-    "none ours ") ;;
     *) fail "round $round: skins $states" ;;
     esac
     no_skin_file "$dir"
