@@ -60,6 +60,9 @@ protected:
         }
     }
 
+    // The file written stays open until it is removed.
+    void TearDown() override { ui::RemoveFile(path.toStdString()); }
+
     // The link's target is never touched, whatever happens at the path.
     void expectTargetUntouched() {
         if (GetParam().standing == Standing::LinkToFile) {

@@ -189,6 +189,16 @@ protected:
     static QByteArray planted() {
         return "/* tollimar-skin 1 */\nQWidget { background-color: red; }";
     }
+    // Takes our file's name away, as anyone who may write to a shared folder
+    // can on POSIX; Windows refuses while the file is open here, which keeps
+    // it ours as well.
+    bool takeAwayItsName() {
+        const bool taken = QFile::remove(dir.skinFile());
+#ifndef Q_OS_WIN
+        EXPECT_TRUE(taken);
+#endif
+        return taken;
+    }
     void writeOurs() {
         WriteBytesToFile(
             path, std::span<const char>(ours.constData(), static_cast<std::size_t>(ours.size())));
@@ -207,8 +217,8 @@ TEST_F(ForeignSkinFile, APlantedFileThatThisProcessDidNotWriteIsNeverRead) {
 
 TEST_F(ForeignSkinFile, AFileSwappedInAfterTheWriteIsNeverRead) {
     writeOurs();
-    ASSERT_TRUE(QFile::remove(dir.skinFile()));
-    writeFile(dir.skinFile(), planted());
+    if (takeAwayItsName())
+        writeFile(dir.skinFile(), planted());
     ApplySkinFile(path);
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours)) << "only the bytes written here count";
     RemoveFile(path);
@@ -219,8 +229,9 @@ TEST_F(ForeignSkinFile, AFileRenamedInPlaceOfOursIsNeverRead) {
     const QString elsewhere = dir.path() + QStringLiteral("prepared");
     writeFile(elsewhere, planted());
     writeOurs();
-    ASSERT_TRUE(QFile::remove(dir.skinFile()));
-    ASSERT_TRUE(QFile::rename(elsewhere, dir.skinFile()));
+    if (takeAwayItsName()) {
+        ASSERT_TRUE(QFile::rename(elsewhere, dir.skinFile()));
+    }
     ApplySkinFile(path);
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours));
 }
@@ -228,7 +239,7 @@ TEST_F(ForeignSkinFile, AFileRenamedInPlaceOfOursIsNeverRead) {
 TEST_F(ForeignSkinFile, AFileRemovedAfterTheWriteIsStillOurs) {
     // Another copy of the program in the same folder removed it.
     writeOurs();
-    ASSERT_TRUE(QFile::remove(dir.skinFile()));
+    takeAwayItsName();
     ApplySkinFile(path);
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours));
 }
