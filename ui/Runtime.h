@@ -1,8 +1,8 @@
 #pragma once
 
 // The core operations that the program runs on: windows, the message loop,
-// the program directory and the two file operations of the skin. This is the
-// only place that touches Qt's window, file and application services.
+// the program directory and the two file operations of the skin (these in
+// RuntimeFiles.cpp, on the platform's own file calls in OwnFiles.cpp).
 
 #include "ui/WindowDefinition.h"
 

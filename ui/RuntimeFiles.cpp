@@ -30,8 +30,8 @@ constexpr std::string_view Separators = "/";
 // Whether the path names an entry of the program's directory itself.
 bool InProgramDirectory(const std::string& path) {
     const std::string directory = ProgramDirectory();
-    if (directory.empty() || path.size() <= directory.size() ||
-        path.compare(0, directory.size(), directory) != 0)
+    if (directory.empty() || Separators.find(directory.back()) == std::string_view::npos ||
+        path.size() <= directory.size() || path.compare(0, directory.size(), directory) != 0)
         return false;
     const std::string_view name = std::string_view(path).substr(directory.size());
     return name != "." && name != ".." && name.find_first_of(Separators) == std::string_view::npos;
