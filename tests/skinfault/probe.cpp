@@ -28,11 +28,15 @@ const char* skinState() {
 }
 
 const char* fileSizeSignal() {
+#ifdef Q_OS_UNIX
     struct sigaction action {};
     sigaction(SIGXFSZ, nullptr, &action);
     if (action.sa_handler == SIG_DFL)
         return "default";
     return action.sa_handler == SIG_IGN ? "ignored" : "caught";
+#else
+    return "none"; // no such signal: a write past a quota simply fails
+#endif
 }
 
 } // namespace
