@@ -1,7 +1,14 @@
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 toolchain
 # (packages mingw-w64 and g++-mingw-w64-x86-64-posix). The posix flavour
-# provides std::thread, which GoogleTest needs. Everything is linked
-# statically, so the executables run under Wine without any DLL beside them.
+# provides std::thread, which GoogleTest needs.
+#
+# The program and the Qt it ships with link the compiler's runtime the same
+# way, as DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll), so
+# one C++ runtime serves the whole process; the install copies the three
+# beside the executable.
+#
+# A build against Qt loads Qt's own toolchain file, which chains to this one
+# and adds Qt's folder to the find root (see CMakePresets.json).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -10,16 +17,14 @@ set(CMAKE_C_COMPILER ${TOLLIMAR_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TOLLIMAR_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TOLLIMAR_MINGW_TRIPLET}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${TOLLIMAR_MINGW_TRIPLET})
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${TOLLIMAR_MINGW_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
 # Tests run through Wine when CMake or GoogleTest need to run one.
-find_program(TOLLIMAR_WINE wine64 wine)
+find_program(TOLLIMAR_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(TOLLIMAR_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${TOLLIMAR_WINE})
 endif()

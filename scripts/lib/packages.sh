@@ -27,8 +27,13 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev dbus xvfb xauth)
 # The whole-process fault runs: system calls traced, X windows driven and
 # destroyed, and the D-Bus launcher that a desktop without a bus would run.
 TEST_PACKAGES+=(strace xdotool dbus-x11)
+# The Windows build: the mingw-w64 cross compilers with posix threads, and what
+# building Debian's qt6-base source for Windows takes (dpkg-source unpacks it;
+# Qt's own tools come from the native Qt above).
+WINDOWS_BUILD_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+                        dpkg-dev xz-utils perl googletest)
 # The install, package and Windows checks: validators, the package tools, X
-# window inspection, the mingw-w64 cross compiler with GoogleTest's sources,
-# and Wine to run what it builds.
+# window inspection, Wine to run what the cross build makes, and the clipboard
+# and screenshots for driving the Windows program under Xvfb (xdotool above).
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file binutils x11-utils
-                mingw-w64 g++-mingw-w64-x86-64-posix googletest wine64)
+                "${WINDOWS_BUILD_PACKAGES[@]}" wine64 xclip imagemagick)

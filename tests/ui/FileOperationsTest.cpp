@@ -39,6 +39,12 @@ void PrintTo(const FileCase& c, std::ostream* out) {
 class FileOperations : public ::testing::TestWithParam<FileCase> {
 protected:
     void SetUp() override {
+#ifdef Q_OS_WIN
+        if (GetParam().standing == Standing::LinkToFile ||
+            GetParam().standing == Standing::DanglingLink)
+            GTEST_SKIP() << "QFile::link makes a .lnk shortcut on Windows, a plain file that the "
+                            "File case covers; symbolic links need rights a player lacks";
+#endif
         path = dir.skinFile();
         target = elsewhere.filePath(QStringLiteral("target"));
         switch (GetParam().standing) {

@@ -81,6 +81,10 @@ TEST_F(SkinAtStartUp, ReplacesAStaleFileAppliesAndRemovesIt) {
 }
 
 TEST_F(SkinAtStartUp, ReplacesALinkWithoutTouchingItsTarget) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a .lnk shortcut on Windows, a plain file like the stale "
+                    "file case; symbolic links need rights a player lacks";
+#endif
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("precious.txt"));
     writeFile(target, "keep me");
@@ -112,6 +116,10 @@ TEST_F(SkinAtStartUp, AReadOnlyProgramDirectoryStillStartsAndCalculates) {
 #ifdef Q_OS_UNIX
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only directories";
+#endif
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a folder's read-only attribute does not stop writes on Windows; "
+                    "SkinInAPlayersFolder puts a read-only file at the skin's path instead";
 #endif
     ASSERT_TRUE(QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner));
     start();

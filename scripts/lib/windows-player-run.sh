@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The Windows zip run the way a player runs it, under Wine on the X display
+# in DISPLAY and in the Wine prefix in WINEPREFIX (scripts/lib/windows-wine.sh
+# makes both): unpacked into a folder whose path holds Chinese characters and
+# a blank, started from there with nothing of the build tree on its path, and
+# driven with real X key and mouse events.
+# Usage: scripts/lib/windows-player-run.sh ZIP FOLDER SCRATCH
+set -euo pipefail
+zip=$1
+folder=$2
+scratch=$3
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+title="Tollimar V1.0      BY:Orvesk"
+skin_ground="#EEF1F6"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+mkdir -p "$folder"
+cmake -E chdir "$folder" cmake -E tar xf "$zip"
+program_dir=$(find "$folder" -mindepth 2 -maxdepth 2 -name tollimar.exe -printf '%h\n')
+[ -n "$program_dir" ] || fail "the zip holds no tollimar.exe one folder down"
+echo "unpacked into $program_dir: $(ls "$program_dir" | tr '\n' ' ')"
+exe_windows=$("$wine" winepath -w "$program_dir/tollimar.exe" | tr -d '\r')
+
+# Waits up to $2 seconds for a window named exactly $1; prints its id.
+wait_for_window() {
+    local id
+    for _ in $(seq $(($2 * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The window's position on the screen and its size: X Y W H.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# A real pointer click at a point of a window's client area.
+click_at() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+shot() {
+    import -window root "$1"
+}
+
+# The share of a window's pixels (0..1) in one colour, from a screenshot.
+colour_share() {
+    local x y w h
+    read -r x y w h < <(geometry "$2")
+    convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -fill black +opaque "$3" \
+        -fill white -opaque "$3" -colorspace gray -format '%[fx:mean]' info:
+}
+
+echo "-- start $exe_windows"
+start=$(date +%s%N)
+(cd "$scratch" && exec env -u WINEPATH -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM "$wine" "$exe_windows") \
+    >"$scratch/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_for_window "$title" 60) || fail "no window titled \"$title\" within 60 s"
+echo "window \"$title\" after $((($(date +%s%N) - start) / 1000000)) ms"
+sleep 1
+
+# The skin: applied, and its file gone from beside the executable.
+[ ! -e "$program_dir/皮肤.skn" ] || fail "皮肤.skn is left beside tollimar.exe"
+shot "$scratch/main.png"
+share=$(colour_share "$scratch/main.png" "$main" "$skin_ground")
+echo "skin ground $skin_ground covers $share of the main window"
+awk -v s="$share" 'BEGIN { exit !(s > 0.3) }' || fail "the skin's window colour does not show"
+
+# 600 and 100 typed with real key events, 按钮1 clicked, 编辑框3 read back
+# through the clipboard. Client-area points of the fields and buttons follow
+# from the main window's table (group box origin plus the control's centre).
+click_at "$main" 84 29
+xdotool type --delay 60 600
+click_at "$main" 188 29
+xdotool type --delay 60 100
+click_at "$main" 360 27
+sleep 0.5
+click_at "$main" 288 29
+xdotool key --delay 80 ctrl+a ctrl+c
+sleep 0.5
+result=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
+echo "编辑框3 reads \"$result\""
+[ "$result" = "5.208333333333333" ] || fail "600 / 100 gave \"$result\" in 编辑框3"
+
+# 作者资料 opens the author window; its picture moves.
+click_at "$main" 349 141
+author=$(wait_for_window "作者资料" 30) || fail "作者资料 opened no author window"
+sleep 1
+shot "$scratch/author-1.png"
+sleep 3
+shot "$scratch/author-2.png"
+read -r ax ay aw ah < <(geometry "$author")
+for n in 1 2; do
+    convert "$scratch/author-$n.png" -crop "${aw}x${ah}+${ax}+${ay}" +repage "$scratch/picture-$n.png"
+done
+changed=$(compare -metric AE "$scratch/picture-1.png" "$scratch/picture-2.png" null: 2>&1 || true)
+echo "the author picture changed in $changed pixels within 3 s"
+[ "${changed%%.*}" -gt 100 ] 2>/dev/null || fail "the author picture did not change between the screenshots"
+
+# 退出 ends the program with exit code 0, and nothing of it keeps running.
+click_at "$main" 355 204
+status=0
+for _ in $(seq 150); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after 退出"
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || { cat "$scratch/program.log" >&2; fail "退出 ended the program with exit code $status"; }
+if xdotool search --name "^$title\$" >/dev/null 2>&1; then
+    fail "the main window is still there after 退出"
+fi
+# The prefix's server ends only once its last process has: nothing of the
+# program, and no helper it started, is left.
+timeout 30 "$wineserver" -w || fail "processes in the Wine prefix outlive the program"
+[ ! -e "$program_dir/皮肤.skn" ] || fail "皮肤.skn is left beside tollimar.exe"
+echo "退出 ended the program with exit code 0; nothing left running"

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Builds the Qt that the Windows program ships with: Debian's own qt6-base
+# source, the same release as the native qt6-base-dev, cross-compiled with the
+# posix-thread mingw-w64 compilers into shared libraries (Core, Gui, Widgets,
+# Test; the windows, offscreen and minimal platform plugins; the GIF reader).
+#
+# The result lives outside the clone, in
+#   ${XDG_CACHE_HOME:-~/.cache}/tollimar/qt-windows-<version>-<options hash>
+# and is reused while it is complete: a folder without its completion record,
+# or whose files no longer match the checksums recorded there, is removed and
+# built again. A changed option set gets a folder (and a build folder) of its
+# own, since Qt's configure keeps the feature cache of an earlier run.
+#
+# The source comes through `apt-get source` with a list directory of our own
+# (deb-src entries for the archives the system already uses); nothing of the
+# system's apt configuration or package lists changes.
+#
+# Prints the Qt folder as its last line. Usage: scripts/lib/windows-qt.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+repo=$PWD
+
+source_package=qt6-base
+source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+upstream_version=${source_version%%+*}
+upstream_version=${upstream_version%%-*}
+
+# Everything the program and its tests need, and nothing else. Debian strips
+# the Wacom headers from its source, so tablet events are off. Without
+# Direct2D, Qt 6.4's windows plugin still refers to the DirectWrite 3 font
+# database that QtGui then leaves out, so that is off too (the plugin's
+# default GDI font database is used either way).
+qt_options=(
+    -release -shared
+    -xplatform win32-g++
+    -qt-host-path /usr
+    -nomake examples -nomake tests -nomake benchmarks
+    -no-opengl -no-dbus -no-icu -no-vulkan -no-direct2d -no-feature-directwrite3
+    -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
+    -no-feature-windeployqt -no-feature-androiddeployqt
+    -no-feature-jpeg -no-feature-ico -no-feature-zstd
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+    -gif
+)
+
+# The toolchain decides the ABI of every library, so its settings (not its
+# comments) belong to the key.
+toolchain=$repo/cmake/mingw-w64.cmake
+key=$( { printf '%s\n' "$source_version" "${qt_options[@]}"; grep -v '^[[:space:]]*#' "$toolchain"; } |
+       sha256sum | cut -c1-12)
+cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
+prefix=$cache_root/qt-windows-$upstream_version-$key
+record=$prefix/tollimar-qt-complete
+mkdir -p "$cache_root"
+
+# What a usable Qt folder holds at the least.
+required_files=(
+    bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll
+    plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
+    plugins/platforms/qminimal.dll plugins/imageformats/qgif.dll
+    lib/cmake/Qt6/qt.toolchain.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
+    lib/cmake/Qt6Test/Qt6TestConfig.cmake LICENSES/LGPL-3.0-only.txt
+    mingw-w64.cmake
+)
+
+is_complete() {
+    [ -f "$record" ] || return 1
+    local f
+    for f in "${required_files[@]}"; do
+        [ -f "$prefix/$f" ] || return 1
+    done
+    (cd "$prefix" && sed -n '/^# checksums$/,$p' "$record" | tail -n +2 |
+        sha256sum --check --quiet --strict >/dev/null 2>&1)
+}
+
+# Two runs at once wait for each other instead of building the same folder.
+exec 9>"$cache_root/qt-windows.lock"
+flock 9
+
+if is_complete; then
+    echo "windows Qt: reusing $prefix" >&2
+    echo "$prefix"
+    exit 0
+fi
+
+echo "windows Qt: building $source_package $source_version into $prefix" >&2
+rm -rf "$prefix"
+# Under the lock, any build folder is what an interrupted run left behind.
+rm -rf "$cache_root"/qt-windows-build-*
+work=$cache_root/qt-windows-build-$key
+mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" \
+         "$work/apt/cache/archives/partial" "$work/source"
+
+# deb-src entries for the archives that the system's deb entries name.
+for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$f" >"$work/apt/sources.list.d/$(basename "$f")"
+done
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"
+done >"$work/apt/sources.list.d/system.list"
+apt_private=(
+    -o Dir::Etc::SourceList=/dev/null
+    -o Dir::Etc::SourceParts="$work/apt/sources.list.d"
+    -o Dir::State::Lists="$work/apt/lists"
+    -o Dir::Cache="$work/apt/cache"
+    -o APT::Sandbox::User=root
+)
+apt-get -qq "${apt_private[@]}" update
+(cd "$work/source" && apt-get -qq "${apt_private[@]}" source "$source_package=$source_version" >/dev/null)
+src=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name "$source_package-*" | head -n1)
+[ -n "$src" ] || { echo "FAIL: apt-get source made no $source_package folder" >&2; exit 1; }
+
+mkdir -p "$prefix" "$work/build"
+cp "$toolchain" "$prefix/mingw-w64.cmake"
+log=$work/build.log
+echo "windows Qt: configure and build (log: $log)" >&2
+if ! (cd "$work/build" &&
+      "$src/configure" -prefix "$prefix" "${qt_options[@]}" -- \
+          -G Ninja \
+          -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+          -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+      cmake --build . -j "${TOLLIMAR_JOBS:-$(nproc)}" &&
+      cmake --install .) >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "FAIL: the Windows Qt did not build; the partial folder is removed" >&2
+    rm -rf "$prefix"
+    exit 1
+fi
+
+# The licences that the zip carries, and the exact source and options.
+mkdir -p "$prefix/LICENSES"
+cp "$src/LICENSES/"*.txt "$prefix/LICENSES/"
+{
+    echo "Qt $upstream_version for Windows (x86_64, mingw-w64 posix threads), shared."
+    echo "Source: the Debian source package $source_package, version $source_version"
+    echo "  (apt-get source $source_package=$source_version; https://sources.debian.org/src/$source_package/$source_version/)."
+    echo "Configured with:"
+    echo "  configure ${qt_options[*]}"
+    echo "  -- -DCMAKE_TOOLCHAIN_FILE=<mingw-w64.cmake beside this file>"
+} >"$prefix/SOURCE.txt"
+
+for f in "${required_files[@]}"; do
+    [ -f "$prefix/$f" ] || { echo "FAIL: the Windows Qt lacks $f" >&2; rm -rf "$prefix"; exit 1; }
+done
+{
+    echo "source $source_package $source_version"
+    echo "options ${qt_options[*]}"
+    echo "# checksums"
+    (cd "$prefix" && find . -type f ! -name tollimar-qt-complete -print0 | sort -z | xargs -0 sha256sum)
+} >"$record.partial"
+mv "$record.partial" "$record"
+rm -rf "$work"
+echo "windows Qt: ready, $(du -sh "$prefix" | cut -f1)" >&2
+echo "$prefix"
