@@ -5,12 +5,10 @@
 // environment, and on Windows a test run may hand over none at all, so each
 // setting is made here unless the caller has already made it.
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
 #include <QByteArray>
 #include <QDir>
-#endif
+#include <QString>
+#include <QtGlobal>
 
 namespace support {
 
