@@ -25,6 +25,23 @@ program_dir=$(find "$folder" -mindepth 2 -maxdepth 2 -name tollimar.exe -printf 
 [ -n "$program_dir" ] || fail "the zip holds no tollimar.exe one folder down"
 echo "unpacked into $program_dir: $(ls "$program_dir" | tr '\n' ' ')"
 exe_windows=$("$wine" winepath -w "$program_dir/tollimar.exe" | tr -d '\r')
+case $exe_windows in
+    'C:\'*' '*) ;;
+    *) fail "the program would start from $exe_windows, not from a folder of drive C: with a blank" ;;
+esac
+
+# One C++ runtime in the process: the program and Qt both take libstdc++ as
+# the DLL beside them, and nothing in the folder carries debug sections.
+objdump=x86_64-w64-mingw32-objdump
+for binary in tollimar.exe Qt6Core.dll Qt6Widgets.dll; do
+    "$objdump" -p "$program_dir/$binary" | grep -q 'DLL Name: libstdc++-6.dll' ||
+        fail "$binary does not use libstdc++-6.dll"
+done
+while IFS= read -r -d '' binary; do
+    if "$objdump" -h "$binary" | grep -q '\.debug_'; then
+        fail "$(basename "$binary") in the zip is not stripped"
+    fi
+done < <(find "$program_dir" \( -name '*.exe' -o -name '*.dll' \) -print0)
 
 # Waits up to $2 seconds for a window named exactly $1; prints its id.
 wait_for_window() {

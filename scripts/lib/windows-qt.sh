@@ -25,7 +25,8 @@ source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 upstream_version=${source_version%%+*}
 upstream_version=${upstream_version%%-*}
 
-# Everything the program and its tests need, and nothing else. Debian strips
+# Everything the program and its tests need, and nothing else (the ICO reader
+# only for the tests of the icon; the zip does not ship it). Debian strips
 # the Wacom headers from its source, so tablet events are off. Without
 # Direct2D, Qt 6.4's windows plugin still refers to the DirectWrite 3 font
 # database that QtGui then leaves out, so that is off too (the plugin's
@@ -39,7 +40,7 @@ qt_options=(
     -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
     -no-feature-windeployqt -no-feature-androiddeployqt
-    -no-feature-jpeg -no-feature-ico -no-feature-zstd
+    -no-feature-jpeg -no-feature-zstd
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
     -gif
 )
@@ -138,8 +139,11 @@ cp "$src/LICENSES/"*.txt "$prefix/LICENSES/"
     echo "Source: the Debian source package $source_package, version $source_version"
     echo "  (apt-get source $source_package=$source_version; https://sources.debian.org/src/$source_package/$source_version/)."
     echo "Configured with:"
-    echo "  configure ${qt_options[*]}"
-    echo "  -- -DCMAKE_TOOLCHAIN_FILE=<mingw-w64.cmake beside this file>"
+    echo "  configure -prefix <folder> ${qt_options[*]}"
+    echo "  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
+    echo "then built and installed with cmake --build and cmake --install. The toolchain"
+    echo "file mingw-w64.cmake (Debian packages mingw-w64, g++-mingw-w64-x86-64-posix) sets:"
+    grep -v '^[[:space:]]*#' "$toolchain" | grep -v '^[[:space:]]*$' | sed 's/^/  /'
 } >"$prefix/SOURCE.txt"
 
 for f in "${required_files[@]}"; do
@@ -149,9 +153,9 @@ done
     echo "source $source_package $source_version"
     echo "options ${qt_options[*]}"
     echo "# checksums"
-    (cd "$prefix" && find . -type f ! -name tollimar-qt-complete -print0 | sort -z | xargs -0 sha256sum)
-} >"$record.partial"
-mv "$record.partial" "$record"
+    (cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+} >"$work/record"
+mv "$work/record" "$record"
 rm -rf "$work"
 echo "windows Qt: ready, $(du -sh "$prefix" | cut -f1)" >&2
 echo "$prefix"
