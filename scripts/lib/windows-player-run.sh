@@ -34,11 +34,12 @@ esac
 # the DLL beside them, and nothing in the folder carries debug sections.
 objdump=x86_64-w64-mingw32-objdump
 for binary in tollimar.exe Qt6Core.dll Qt6Widgets.dll; do
-    "$objdump" -p "$program_dir/$binary" | grep -q 'DLL Name: libstdc++-6.dll' ||
-        fail "$binary does not use libstdc++-6.dll"
+    imports=$("$objdump" -p "$program_dir/$binary")
+    grep -q 'DLL Name: libstdc++-6.dll' <<<"$imports" || fail "$binary does not use libstdc++-6.dll"
 done
 while IFS= read -r -d '' binary; do
-    if "$objdump" -h "$binary" | grep -q '\.debug_'; then
+    sections=$("$objdump" -h "$binary")
+    if grep -q '\.debug_' <<<"$sections"; then
         fail "$(basename "$binary") in the zip is not stripped"
     fi
 done < <(find "$program_dir" \( -name '*.exe' -o -name '*.dll' \) -print0)

@@ -59,7 +59,7 @@ mkdir -p "$cache_root"
 required_files=(
     bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll
     plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
-    plugins/platforms/qminimal.dll plugins/imageformats/qgif.dll
+    plugins/platforms/qminimal.dll plugins/imageformats/qgif.dll plugins/imageformats/qico.dll
     lib/cmake/Qt6/qt.toolchain.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
     lib/cmake/Qt6Test/Qt6TestConfig.cmake LICENSES/LGPL-3.0-only.txt
     mingw-w64.cmake

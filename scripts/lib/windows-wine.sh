@@ -36,6 +36,14 @@ cleanup() {
     if [ -d "$WINEPREFIX" ]; then
         "$wineserver" -k 2>/dev/null || true
         "$wineserver" -w 2>/dev/null || true
+        # The server's socket folder is named by the prefix's device and inode.
+        local socket
+        socket=$(printf 'server-%s-%x' "$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+        for dir in /tmp/wine-*/"$socket" /tmp/.wine-"$(id -u)"/"$socket"; do
+            [ -d "$dir" ] || continue
+            rm -rf "$dir"
+            rmdir "$(dirname "$dir")" 2>/dev/null || true
+        done
     fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
