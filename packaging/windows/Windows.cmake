@@ -72,16 +72,19 @@ elseif(MINGW)
       endforeach()
     endif()")
 
-  # Qt is LGPL-3: its licence, and where its exact source and options are.
-  set(TOLLIMAR_QT_LICENSE_FILE "${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-only.txt"
-      CACHE FILEPATH "Qt's LGPL-3 licence, shipped in the Windows folder")
+  # Qt is LGPL-3, which is the GPL-3 with extra permissions: both texts, and
+  # where the exact source of the shipped Qt is and how it was configured.
+  set(TOLLIMAR_QT_LICENSE_DIR "${QT6_INSTALL_PREFIX}/LICENSES"
+      CACHE PATH "Folder with Qt's LGPL-3.0-only.txt and GPL-3.0-only.txt")
   set(TOLLIMAR_QT_SOURCE_NOTE "${QT6_INSTALL_PREFIX}/SOURCE.txt"
       CACHE FILEPATH "Where the shipped Qt's source is and how it was configured")
-  foreach(file TOLLIMAR_QT_LICENSE_FILE TOLLIMAR_QT_SOURCE_NOTE)
-    if(NOT EXISTS "${${file}}")
-      message(FATAL_ERROR "${file} names no file: ${${file}} (scripts/lib/windows-qt.sh writes both)")
+  foreach(file ${TOLLIMAR_QT_LICENSE_DIR}/LGPL-3.0-only.txt ${TOLLIMAR_QT_LICENSE_DIR}/GPL-3.0-only.txt
+               ${TOLLIMAR_QT_SOURCE_NOTE})
+    if(NOT EXISTS "${file}")
+      message(FATAL_ERROR "${file} is missing (scripts/lib/windows-qt.sh writes it beside its Qt)")
     endif()
   endforeach()
-  install(FILES ${TOLLIMAR_QT_LICENSE_FILE} DESTINATION . RENAME Qt-LICENSE-LGPL-3.0.txt)
+  install(FILES ${TOLLIMAR_QT_LICENSE_DIR}/LGPL-3.0-only.txt DESTINATION . RENAME Qt-LICENSE-LGPL-3.0.txt)
+  install(FILES ${TOLLIMAR_QT_LICENSE_DIR}/GPL-3.0-only.txt DESTINATION . RENAME Qt-LICENSE-GPL-3.0.txt)
   install(FILES ${TOLLIMAR_QT_SOURCE_NOTE} DESTINATION . RENAME Qt-SOURCE.txt)
 endif()

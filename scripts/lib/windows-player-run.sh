@@ -30,6 +30,13 @@ case $exe_windows in
     *) fail "the program would start from $exe_windows, not from a folder of drive C: with a blank" ;;
 esac
 
+# The licences and the note of Qt's source travel with the program.
+for file in LICENSE.txt Qt-LICENSE-LGPL-3.0.txt Qt-LICENSE-GPL-3.0.txt Qt-SOURCE.txt qt.conf; do
+    [ -s "$program_dir/$file" ] || fail "the zip has no $file"
+done
+grep -q 'Debian source package qt6-base' "$program_dir/Qt-SOURCE.txt" ||
+    fail "Qt-SOURCE.txt does not name Qt's source package"
+
 # One C++ runtime in the process: the program and Qt both take libstdc++ as
 # the DLL beside them, and nothing in the folder carries debug sections.
 objdump=x86_64-w64-mingw32-objdump

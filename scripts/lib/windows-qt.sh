@@ -61,7 +61,7 @@ required_files=(
     plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
     plugins/platforms/qminimal.dll plugins/imageformats/qgif.dll plugins/imageformats/qico.dll
     lib/cmake/Qt6/qt.toolchain.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
-    lib/cmake/Qt6Test/Qt6TestConfig.cmake LICENSES/LGPL-3.0-only.txt
+    lib/cmake/Qt6Test/Qt6TestConfig.cmake LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt
     mingw-w64.cmake
 )
 
@@ -110,7 +110,11 @@ apt_private=(
     -o APT::Sandbox::User=root
 )
 apt-get -qq "${apt_private[@]}" update
-(cd "$work/source" && apt-get -qq "${apt_private[@]}" source "$source_package=$source_version" >/dev/null)
+if ! (cd "$work/source" && apt-get -qq "${apt_private[@]}" source "$source_package=$source_version" >/dev/null); then
+    echo "FAIL: the archives in the system's apt sources no longer offer $source_package" \
+         "$source_version, the version of the installed qt6-base-dev; upgrade it and run again" >&2
+    exit 1
+fi
 src=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name "$source_package-*" | head -n1)
 [ -n "$src" ] || { echo "FAIL: apt-get source made no $source_package folder" >&2; exit 1; }
 
