@@ -92,10 +92,12 @@ WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime_dir");$(windows_pat
 status=0
 for suite in "${suites[@]}"; do
     echo "-- $(basename "$suite")"
-    # Each suite runs in its own folder, where its files (and a skin) may land.
+    # Each suite runs in its own folder, where its files (and a skin) may land;
+    # the offscreen platform's notes on window calls it ignores are left out.
     if ! (cd "$(dirname "$suite")" &&
           WINEPATH=$WINEPATH timeout 600 "$wine" "$suite" --gtest_brief=1 --gtest_color=no 2>&1 |
-              tr -d '\r'; exit "${PIPESTATUS[0]}"); then
+              tr -d '\r' | sed '/^This plugin does not support [A-Za-z]*()$/d'
+          exit "${PIPESTATUS[0]}"); then
         echo "FAIL: $(basename "$suite") under Wine" >&2
         status=1
     fi
