@@ -59,10 +59,21 @@ inline void clickButton(ui::Window& window, std::string_view name) {
     QTest::mouseClick(window.control(name), Qt::LeftButton);
 }
 
+#ifdef Q_OS_WIN
+// The program keeps the files it wrote open with delete access, and Windows
+// then lets only a reader that shares delete access open them, which QFile
+// does not (UiTestMain.cpp).
+QByteArray readSharingDelete(const QString& path);
+#endif
+
 // The whole content of a file, or a marker when it cannot be read.
 inline QByteArray readAll(const QString& path) {
+#ifdef Q_OS_WIN
+    return readSharingDelete(path);
+#else
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+#endif
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
