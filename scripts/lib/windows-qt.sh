@@ -107,7 +107,7 @@ apt_private=(
     -o Dir::Etc::SourceParts="$work/apt/sources.list.d"
     -o Dir::State::Lists="$work/apt/lists"
     -o Dir::Cache="$work/apt/cache"
-    -o APT::Sandbox::User=root
+    -o APT::Sandbox::User="$(id -un)"
 )
 apt-get -qq "${apt_private[@]}" update
 if ! (cd "$work/source" && apt-get -qq "${apt_private[@]}" source "$source_package=$source_version" >/dev/null); then
@@ -141,7 +141,7 @@ cp "$src/LICENSES/"*.txt "$prefix/LICENSES/"
 {
     echo "Qt $upstream_version for Windows (x86_64, mingw-w64 posix threads), shared."
     echo "Source: the Debian source package $source_package, version $source_version"
-    echo "  (apt-get source $source_package=$source_version; https://sources.debian.org/src/$source_package/$source_version/)."
+    echo "  (apt-get source $source_package=$source_version)."
     echo "Configured with:"
     echo "  configure -prefix <folder> ${qt_options[*]}"
     echo "  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
