@@ -9,7 +9,9 @@
 // The window minus the in-memory click is what the layer between the
 // calculation and the widgets adds; bench/run sets it against both floors.
 #include "LeanFields.h"
+#include "calc/BatchWindowFields.h"
 #include "calc/Calculations.h"
+#include "calc/MainWindowFields.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-using Typed = std::vector<std::pair<std::string, std::string>>; // the inputs a player typed
+using Typed = std::vector<std::pair<std::string_view, std::string>>; // the inputs a player typed
 
 struct Click {
     const char* name;
@@ -38,19 +40,20 @@ std::vector<Click> clicks() {
     Typed batchRows;
     const char* levels[] = {"5", "3", "8", "10", "2.5", "1", "0", "7", "4", "6", "9"};
     const char* prices[] = {"1.5", "0.75", "2.25", "3", "1", "2", "0", "1.2", "0.8", "5", "2"};
-    for (int row = 0; row < 11; ++row) {
-        batchRows.emplace_back("编辑框" + std::to_string(row + 1), levels[row]);
-        batchRows.emplace_back("编辑框" + std::to_string(row + 12), prices[row]);
+    for (std::size_t row = 0; row < calc::batch_window::Rows.size(); ++row) {
+        batchRows.emplace_back(calc::batch_window::Rows[row].level, levels[row]);
+        batchRows.emplace_back(calc::batch_window::Rows[row].price, prices[row]);
     }
+    using namespace calc::main_window;
     return {
         {"CalculateRecoveryTime",
          calc::CalculateRecoveryTime,
          ui::windows::MainWindow,
-         {{"编辑框1", "600"}, {"编辑框2", "100"}}},
+         {{recovery::Limit, "600"}, {recovery::Current, "100"}}},
         {"CalculateGemSynthesis",
          calc::CalculateGemSynthesis,
          ui::windows::MainWindow,
-         {{"编辑框4", "10"}, {"编辑框5", "3"}}},
+         {{gems::Level, "10"}, {gems::Price, "3"}}},
         {"ClearMainFields", calc::ClearMainFields, ui::windows::MainWindow, {}},
         {"CalculateGemBatch", calc::CalculateGemBatch, ui::windows::BatchWindow, batchRows},
         {"ClearBatchFields", calc::ClearBatchFields, ui::windows::BatchWindow, {}},
@@ -150,7 +153,7 @@ void mapFloor(benchmark::State& state, const Click& click) {
     for (const Access& access : trace.accesses)
         texts.emplace(access.control, std::string());
     for (const auto& [control, text] : click.typed)
-        texts.insert_or_assign(control, text);
+        texts.insert_or_assign(std::string(control), text);
     for (auto _ : state) {
         for (const Access& access : trace.accesses) {
             std::string& stored = texts.find(access.control)->second;

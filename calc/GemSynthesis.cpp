@@ -3,39 +3,19 @@
 // and the counts of levels 2 to 4, each the whole part of half the one below.
 #include "Calculations.h"
 #include "FieldPatterns.h"
+#include "MainWindowFields.h"
 #include "Numbers.h"
-
-#include <array>
 
 namespace calc {
 namespace {
 
-// MainWindow's fields of this calculator.
-constexpr std::string_view kLevel = "编辑框4";
-constexpr std::string_view kPrice = "编辑框5";
-constexpr std::string_view kStamina = "编辑框6";
-constexpr std::string_view kLevelOneGems = "编辑框7";
-constexpr std::string_view kCostPrice = "编辑框8";
-constexpr std::string_view kSellingPrice = "编辑框9";
-constexpr std::string_view kLevelLessOne = "编辑框12"; // hidden scratch
-constexpr std::string_view kPowerOfLevel = "编辑框13"; // hidden scratch
-constexpr std::string_view kLevelTwoGems = "编辑框14";
-constexpr std::string_view kLevelThreeGems = "编辑框15";
-constexpr std::string_view kLevelFourGems = "编辑框16";
+using namespace main_window::gems;
 
 constexpr double kOne = 1.0;
 constexpr double kBase = 2.0;
 constexpr double kHalving = 2.0;
 constexpr double kSellingFactor = 1.3;
 constexpr double kStaminaFactor = 10.0;
-
-// The visible fields of both calculators, in the order they are emptied; the
-// hidden scratch fields 编辑框10 to 编辑框13 are left alone because every
-// calculation writes them before it reads them.
-constexpr std::array<std::string_view, 12> kClearedFields = {
-    "编辑框4",  "编辑框5",  "编辑框6",  "编辑框7", "编辑框8", "编辑框9",
-    "编辑框14", "编辑框15", "编辑框16", "编辑框1", "编辑框2", "编辑框3",
-};
 
 // One halving step: the whole part of half the count in one field.
 void WriteHalf(Fields& window, std::string_view from, std::string_view to) {
@@ -49,40 +29,40 @@ void WriteHalf(Fields& window, std::string_view from, std::string_view to) {
 // worked out from the value as it is shown.
 void CalculateGemSynthesis(Fields& mainWindow) {
     {
-        const double level = ReadFieldNumber(mainWindow, kLevel);
-        WriteFieldNumber(mainWindow, kLevelLessOne, level - kOne);
+        const double level = ReadFieldNumber(mainWindow, Level);
+        WriteFieldNumber(mainWindow, LevelLessOne, level - kOne);
     }
     {
-        const double exponent = ReadFieldNumber(mainWindow, kLevelLessOne);
-        WriteFieldNumber(mainWindow, kLevelOneGems, PowerOf(kBase, exponent));
+        const double exponent = ReadFieldNumber(mainWindow, LevelLessOne);
+        WriteFieldNumber(mainWindow, LevelOneGems, PowerOf(kBase, exponent));
     }
     {
-        const double price = ReadFieldNumber(mainWindow, kPrice);
-        const double gems = ReadFieldNumber(mainWindow, kLevelOneGems);
-        WriteFieldNumber(mainWindow, kCostPrice, price * gems);
+        const double price = ReadFieldNumber(mainWindow, Price);
+        const double gems = ReadFieldNumber(mainWindow, LevelOneGems);
+        WriteFieldNumber(mainWindow, CostPrice, price * gems);
     }
     {
-        const double cost = ReadFieldNumber(mainWindow, kCostPrice);
+        const double cost = ReadFieldNumber(mainWindow, CostPrice);
         const double product = cost * kSellingFactor;
-        WriteFieldNumber(mainWindow, kSellingPrice, RoundToWhole(product));
+        WriteFieldNumber(mainWindow, SellingPrice, RoundToWhole(product));
     }
     {
-        const double level = ReadFieldNumber(mainWindow, kLevel);
-        WriteFieldNumber(mainWindow, kPowerOfLevel, PowerOf(kBase, level));
+        const double level = ReadFieldNumber(mainWindow, Level);
+        WriteFieldNumber(mainWindow, PowerOfLevel, PowerOf(kBase, level));
     }
     {
-        const double power = ReadFieldNumber(mainWindow, kPowerOfLevel);
-        const double level = ReadFieldNumber(mainWindow, kLevel);
+        const double power = ReadFieldNumber(mainWindow, PowerOfLevel);
+        const double level = ReadFieldNumber(mainWindow, Level);
         const double difference = (power - level) - kOne;
-        WriteFieldNumber(mainWindow, kStamina, difference * kStaminaFactor);
+        WriteFieldNumber(mainWindow, Stamina, difference * kStaminaFactor);
     }
-    WriteHalf(mainWindow, kLevelOneGems, kLevelTwoGems);
-    WriteHalf(mainWindow, kLevelTwoGems, kLevelThreeGems);
-    WriteHalf(mainWindow, kLevelThreeGems, kLevelFourGems);
+    WriteHalf(mainWindow, LevelOneGems, LevelTwoGems);
+    WriteHalf(mainWindow, LevelTwoGems, LevelThreeGems);
+    WriteHalf(mainWindow, LevelThreeGems, LevelFourGems);
 }
 
 void ClearMainFields(Fields& mainWindow) {
-    for (std::string_view field : kClearedFields)
+    for (std::string_view field : main_window::ClearedFields)
         mainWindow.setText(field, "");
 }
 

@@ -3,17 +3,13 @@
 // bringing the whole part of (limit / 100 + 2) points.
 #include "Calculations.h"
 #include "FieldPatterns.h"
+#include "MainWindowFields.h"
 #include "Numbers.h"
 
 namespace calc {
 namespace {
 
-// MainWindow's fields of this calculator.
-constexpr std::string_view kLimit = "编辑框1";
-constexpr std::string_view kCurrent = "编辑框2";
-constexpr std::string_view kHours = "编辑框3";
-constexpr std::string_view kMissingPoints = "编辑框10"; // hidden scratch
-constexpr std::string_view kPointsPerStep = "编辑框11"; // hidden scratch
+using namespace main_window::recovery;
 
 constexpr double kLimitDivisor = 100.0;
 constexpr double kPointsAdded = 2.0;
@@ -26,23 +22,23 @@ constexpr double kMinutesPerHour = 60.0;
 // step works with the values exactly as they were printed.
 void CalculateRecoveryTime(Fields& mainWindow) {
     {
-        const double limit = ReadFieldNumber(mainWindow, kLimit);
-        const double current = ReadFieldNumber(mainWindow, kCurrent);
-        WriteFieldNumber(mainWindow, kMissingPoints, limit - current);
+        const double limit = ReadFieldNumber(mainWindow, Limit);
+        const double current = ReadFieldNumber(mainWindow, Current);
+        WriteFieldNumber(mainWindow, MissingPoints, limit - current);
     }
     {
-        const double limit = ReadFieldNumber(mainWindow, kLimit);
+        const double limit = ReadFieldNumber(mainWindow, Limit);
         const double quotient = limit / kLimitDivisor;
         const double sum = quotient + kPointsAdded;
-        WriteFieldNumber(mainWindow, kPointsPerStep, WholePart(sum));
+        WriteFieldNumber(mainWindow, PointsPerStep, WholePart(sum));
     }
     {
-        const double missing = ReadFieldNumber(mainWindow, kMissingPoints);
-        const double pointsPerStep = ReadFieldNumber(mainWindow, kPointsPerStep);
+        const double missing = ReadFieldNumber(mainWindow, MissingPoints);
+        const double pointsPerStep = ReadFieldNumber(mainWindow, PointsPerStep);
         const double steps = missing / pointsPerStep;
         const double minutes = steps * kMinutesPerStep;
         const double hours = minutes / kMinutesPerHour;
-        WriteFieldNumber(mainWindow, kHours, hours);
+        WriteFieldNumber(mainWindow, Hours, hours);
     }
 }
 

@@ -9,7 +9,9 @@
 // the texts of the window's fields 编辑框1, 编辑框2, ... in turn.
 #include "calc/Calculations.h"
 
+#include "calc/BatchWindowFields.h"
 #include "calc/Fields.h"
+#include "calc/MainWindowFields.h"
 #include "calc/Numbers.h"
 
 #include <algorithm>
@@ -99,67 +101,91 @@ struct Calculation {
     std::bitset<maxFields + 1> readable; // every field it may read
 };
 
-void addRange(std::vector<Write>& writes, int first, int last, Form form) {
-    for (int n = first; n <= last; ++n)
-        writes.push_back({n, form});
+// The harness's number of a field that the window's fields header names.
+int numberOf(std::string_view control) {
+    const int number = fieldNumber(control);
+    if (number == 0) {
+        std::fprintf(stderr,
+                     "the fields header names %.*s, which is no edit box 编辑框1 .. 编辑框%d\n",
+                     static_cast<int>(control.size()), control.data(), maxFields);
+        std::abort();
+    }
+    return number;
 }
 
-std::bitset<maxFields + 1> fields(std::initializer_list<int> numbers) {
+Write write(std::string_view control, Form form) {
+    return {numberOf(control), form};
+}
+
+std::bitset<maxFields + 1> fields(std::initializer_list<std::string_view> controls) {
     std::bitset<maxFields + 1> result;
-    for (int n : numbers)
-        result.set(static_cast<std::size_t>(n));
+    for (std::string_view control : controls)
+        result.set(static_cast<std::size_t>(numberOf(control)));
     return result;
 }
 
 std::vector<Calculation> makeCalculations() {
+    namespace recovery = calc::main_window::recovery;
+    namespace gems = calc::main_window::gems;
+    namespace rows = calc::batch_window;
     constexpr int mainFields = 16;
-    constexpr int batchFields = 80;
+    constexpr int batchFields = static_cast<int>(rows::FieldCount);
     std::vector<Calculation> all;
 
-    all.push_back({"CalculateRecoveryTime",
-                   calc::CalculateRecoveryTime,
-                   mainFields,
-                   {{10, Form::Double}, {11, Form::Integer}, {3, Form::Double}},
-                   fields({1, 2, 10, 11})});
+    all.push_back(
+        {"CalculateRecoveryTime",
+         calc::CalculateRecoveryTime,
+         mainFields,
+         {write(recovery::MissingPoints, Form::Double),
+          write(recovery::PointsPerStep, Form::Integer), write(recovery::Hours, Form::Double)},
+         fields({recovery::Limit, recovery::Current, recovery::MissingPoints,
+                 recovery::PointsPerStep})});
 
-    all.push_back({"CalculateGemSynthesis",
-                   calc::CalculateGemSynthesis,
-                   mainFields,
-                   {{12, Form::Double},
-                    {7, Form::Double},
-                    {8, Form::Double},
-                    {9, Form::Double},
-                    {13, Form::Double},
-                    {6, Form::Double},
-                    {14, Form::Integer},
-                    {15, Form::Integer},
-                    {16, Form::Integer}},
-                   fields({4, 5, 12, 7, 8, 13, 14, 15})});
+    all.push_back(
+        {"CalculateGemSynthesis",
+         calc::CalculateGemSynthesis,
+         mainFields,
+         {write(gems::LevelLessOne, Form::Double), write(gems::LevelOneGems, Form::Double),
+          write(gems::CostPrice, Form::Double), write(gems::SellingPrice, Form::Double),
+          write(gems::PowerOfLevel, Form::Double), write(gems::Stamina, Form::Double),
+          write(gems::LevelTwoGems, Form::Integer), write(gems::LevelThreeGems, Form::Integer),
+          write(gems::LevelFourGems, Form::Integer)},
+         fields({gems::Level, gems::Price, gems::LevelLessOne, gems::LevelOneGems, gems::CostPrice,
+                 gems::PowerOfLevel, gems::LevelTwoGems, gems::LevelThreeGems})});
 
     Calculation clearMain{"ClearMainFields", calc::ClearMainFields, mainFields, {}, {}};
-    for (int n : {4, 5, 6, 7, 8, 9, 14, 15, 16, 1, 2, 3})
-        clearMain.writes.push_back({n, Form::Empty});
+    for (std::string_view field :
+         {gems::Level, gems::Price, gems::Stamina, gems::LevelOneGems, gems::CostPrice,
+          gems::SellingPrice, gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems,
+          recovery::Limit, recovery::Current, recovery::Hours})
+        clearMain.writes.push_back(write(field, Form::Empty));
     all.push_back(clearMain);
 
-    // Row i owns the inputs i and 11+i and the scratch fields 25+i, 36+i,
-    // 47+i, 58+i and 69+i; the totals 23, 24, 25 are written, never read.
+    // Each row owns its two inputs and its five scratch fields, written one
+    // column after another; the totals are written, never read.
     Calculation batch{"CalculateGemBatch", calc::CalculateGemBatch, batchFields, {}, {}};
-    addRange(batch.writes, 26, 36, Form::Double);
-    addRange(batch.writes, 37, 47, Form::Integer);
-    batch.writes.push_back({23, Form::Double});
-    addRange(batch.writes, 48, 58, Form::Double);
-    batch.writes.push_back({25, Form::Double});
-    addRange(batch.writes, 59, 69, Form::Double);
-    addRange(batch.writes, 70, 80, Form::Double);
-    batch.writes.push_back({24, Form::Double});
-    for (int n = 1; n <= 22; ++n)
-        batch.readable.set(static_cast<std::size_t>(n));
-    for (int n = 26; n <= 80; ++n)
-        batch.readable.set(static_cast<std::size_t>(n));
+    const auto column = [&](std::string_view rows::Row::*field, Form form) {
+        for (const rows::Row& row : rows::Rows)
+            batch.writes.push_back(write(row.*field, form));
+    };
+    column(&rows::Row::levelLessOne, Form::Double);
+    column(&rows::Row::levelOneGems, Form::Integer);
+    batch.writes.push_back(write(rows::TotalGems, Form::Double));
+    column(&rows::Row::cost, Form::Double);
+    batch.writes.push_back(write(rows::TotalCost, Form::Double));
+    column(&rows::Row::powerOfLevel, Form::Double);
+    column(&rows::Row::stamina, Form::Double);
+    batch.writes.push_back(write(rows::TotalStamina, Form::Double));
+    for (const rows::Row& row : rows::Rows) {
+        batch.readable |= fields({row.level, row.price});
+        for (std::string_view rows::Row::*scratch : rows::ScratchColumns)
+            batch.readable |= fields({row.*scratch});
+    }
     all.push_back(batch);
 
     Calculation clearBatch{"ClearBatchFields", calc::ClearBatchFields, batchFields, {}, {}};
-    addRange(clearBatch.writes, 1, 80, Form::Empty);
+    for (int n = 1; n <= batchFields; ++n) // in numeric order
+        clearBatch.writes.push_back({n, Form::Empty});
     all.push_back(clearBatch);
     return all;
 }

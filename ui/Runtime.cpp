@@ -73,8 +73,8 @@ Window& LoadStartWindow(const WindowDef& definition) {
     QApplication::setWindowIcon(window.windowIcon());
     QObject::connect(&window, &QObject::destroyed, &startWindowGone);
     CloseWhenNativeWindowIsDestroyed(window);
-    if (!definition.createdHandler.empty())
-        FindHandler(definition, definition.createdHandler)(window);
+    if (definition.createdHandler)
+        definition.createdHandler(window);
     return window;
 }
 

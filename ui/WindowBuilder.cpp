@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace ui {
@@ -136,11 +137,9 @@ QRect labelRect(const QLabel* label, const ControlDef& row) {
 
 QWidget* makeControl(Window& window, const ControlDef& row) {
     const auto bound = [&window, &row]() -> std::function<void()> {
-        if (row.handler.empty())
+        if (!row.handler)
             return {};
-        HandlerFn run = FindHandler(window.definition(), row.handler);
-        Window* target = &window;
-        return [run, target] { run(*target); };
+        return [run = row.handler, target = &window] { run(*target); };
     }();
 
     switch (row.kind) {
@@ -266,76 +265,82 @@ void applyWindowSettings(Window& window, const WindowDef& definition) {
     window.move(definition.settings.left, definition.settings.top);
 }
 
-} // namespace
-
-HandlerFn FindHandler(const WindowDef& definition, std::string_view name) {
-    for (const HandlerBinding& binding : definition.handlers)
-        if (binding.name == name)
-            return binding.run;
-    return nullptr;
+// A mistake in a table stops the program before any widget is made: it is a
+// fault of the program, never a run-time condition.
+[[noreturn]] void tableFault(const WindowDef& definition, const QString& what) {
+    qFatal("window %s: %s", qPrintable(toQString(definition.name)), qPrintable(what));
 }
 
-std::vector<std::string_view> UnboundHandlerNames(const WindowDef& definition) {
-    std::vector<std::string_view> unbound;
-    const auto check = [&](std::string_view name) {
-        if (!name.empty() && !FindHandler(definition, name) &&
-            std::find(unbound.begin(), unbound.end(), name) == unbound.end())
-            unbound.push_back(name);
-    };
-    check(definition.createdHandler);
-    for (const ControlDef& row : definition.controls)
-        check(row.handler);
-    return unbound;
+const ControlDef* findRow(const WindowDef& definition, std::string_view name) {
+    const auto found = std::find_if(definition.controls.begin(), definition.controls.end(),
+                                    [&](const ControlDef& row) { return row.name == name; });
+    return found == definition.controls.end() ? nullptr : &*found;
 }
 
-std::unique_ptr<Window> BuildWindow(const WindowDef& definition) {
-    if (const auto unbound = UnboundHandlerNames(definition); !unbound.empty()) {
-        QStringList names;
-        for (std::string_view name : unbound)
-            names << toQString(name);
-        qFatal("window %s uses handlers that it does not bind: %s",
-               qPrintable(toQString(definition.name)),
-               qPrintable(names.join(QStringLiteral(", "))));
-    }
-
-    auto window = std::make_unique<Window>(definition);
-    applyWindowSettings(*window, definition);
-
-    std::map<std::string_view, QWidget*> made;
+// Every name once; every container, tab page and default button one that the
+// window has.
+void checkTable(const WindowDef& definition) {
+    std::set<std::string_view> names;
     for (const ControlDef& row : definition.controls) {
-        if (made.count(row.name))
-            qFatal("window %s has two controls named %s", qPrintable(toQString(definition.name)),
-                   qPrintable(toQString(row.name)));
-        QWidget* control = makeControl(*window, row);
-        control->setObjectName(toQString(row.name));
-        control->setParent(window.get());
-        made[row.name] = control;
+        const QString name = toQString(row.name);
+        if (!names.insert(row.name).second)
+            tableFault(definition, QStringLiteral("two controls are named %1").arg(name));
+        if (!row.container.empty()) {
+            const ControlDef* container = findRow(definition, row.container);
+            if (!container)
+                tableFault(definition,
+                           QStringLiteral("%1 lies in %2, which the window does not have")
+                               .arg(name, toQString(row.container)));
+            const auto pages =
+                container->kind == Kind::TabControl
+                    ? std::count(container->caption.begin(), container->caption.end(), '|') + 1
+                    : 1;
+            if (row.page < 0 || row.page >= pages)
+                tableFault(definition,
+                           QStringLiteral("%1 lies on page %2 of %3, which has no such page")
+                               .arg(name)
+                               .arg(row.page)
+                               .arg(toQString(row.container)));
+        }
+        if (!row.defaultButton.empty()) {
+            const ControlDef* button = findRow(definition, row.defaultButton);
+            if (row.kind != Kind::EditBox || !button || button->kind != Kind::Button)
+                tableFault(definition,
+                           QStringLiteral("%1 names %2 as its default button, which is no button "
+                                          "of the window")
+                               .arg(name, toQString(row.defaultButton)));
+        }
     }
+}
 
-    // Containers may come after their controls in a table, so place in a
-    // second pass once every widget exists.
+// Every control of the table as a child of the window, named and bound to
+// its handler, not yet placed.
+Window::ControlIndex makeControls(Window& window) {
+    Window::ControlIndex made;
+    for (const ControlDef& row : window.definition().controls) {
+        QWidget* control = makeControl(window, row);
+        control->setObjectName(toQString(row.name));
+        control->setParent(&window);
+        made.emplace(row.name, control);
+    }
+    return made;
+}
+
+// Each control into its container at its row's place, shown or hidden. A
+// container may come after its controls in a table, so this runs once every
+// widget exists. A press area ends up above whatever it covers.
+void placeControls(Window& window) {
     std::vector<QWidget*> raised;
     std::map<QTabWidget*, TabPagePlacer*> placers;
-    for (const ControlDef& row : definition.controls) {
-        QWidget* control = made[row.name];
+    for (const ControlDef& row : window.definition().controls) {
+        QWidget* control = window.control(row.name);
         QRect rect(row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control); label && row.kind == Kind::Label)
             rect = labelRect(label, row);
 
-        QWidget* parent = window.get();
-        if (!row.container.empty()) {
-            const auto found = made.find(row.container);
-            if (found == made.end())
-                qFatal("control %s lies in %s, which the window does not have",
-                       qPrintable(toQString(row.name)), qPrintable(toQString(row.container)));
-            parent = found->second;
-        }
+        QWidget* parent = row.container.empty() ? &window : window.control(row.container);
         if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
             QWidget* page = tabs->widget(row.page);
-            if (!page)
-                qFatal("control %s lies on page %d of %s, which has no such page",
-                       qPrintable(toQString(row.name)), row.page,
-                       qPrintable(toQString(row.container)));
             control->setParent(page);
             control->setGeometry(rect);
             TabPagePlacer*& placer = placers[tabs];
@@ -353,24 +358,31 @@ std::unique_ptr<Window> BuildWindow(const WindowDef& definition) {
         if (row.kind == Kind::TransparentLabel)
             raised.push_back(control);
     }
-    // A press area lies above whatever it covers.
     for (QWidget* area : raised)
         area->raise();
+}
 
-    for (const ControlDef& row : definition.controls) {
+// Enter in an edit box runs its default button; Tab goes in reading order.
+void connectControls(Window& window) {
+    for (const ControlDef& row : window.definition().controls) {
         if (row.defaultButton.empty())
             continue;
-        auto* edit = qobject_cast<QLineEdit*>(made[row.name]);
-        const auto found = made.find(row.defaultButton);
-        auto* button = found == made.end() ? nullptr : qobject_cast<QPushButton*>(found->second);
-        if (!edit || !button)
-            qFatal("control %s names %s as its default button, which is no button of the window",
-                   qPrintable(toQString(row.name)), qPrintable(toQString(row.defaultButton)));
+        auto* edit = window.controlAs<QLineEdit>(row.name);
+        auto* button = window.controlAs<QPushButton>(row.defaultButton);
         QObject::connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
     }
+    setReadingTabOrder(window);
+}
 
-    window->indexControls({made.begin(), made.end()});
-    setReadingTabOrder(*window);
+} // namespace
+
+std::unique_ptr<Window> BuildWindow(const WindowDef& definition) {
+    checkTable(definition);
+    auto window = std::make_unique<Window>(definition);
+    applyWindowSettings(*window, definition);
+    window->indexControls(makeControls(*window));
+    placeControls(*window);
+    connectControls(*window);
     return window;
 }
 

@@ -6,21 +6,13 @@
 #include "ui/WindowDefinition.h"
 
 #include <memory>
-#include <string_view>
-#include <vector>
 
 namespace ui {
 
-// Builds the window with every control of the definition, not yet shown.
-// A handler name that the definition's binding table does not bind stops the
-// program: that is a mistake in the table, never a run-time condition.
+// Builds the window with every control of the definition, each bound to the
+// handler its row holds, not yet shown. A table that names a control twice,
+// or a container, tab page or default button that the window lacks, stops
+// the program: that is a mistake in the table, never a run-time condition.
 std::unique_ptr<Window> BuildWindow(const WindowDef& definition);
-
-// The handler names that controls or the created event use but the binding
-// table does not bind (empty for a sound definition).
-std::vector<std::string_view> UnboundHandlerNames(const WindowDef& definition);
-
-// The bound handler of that name, or nullptr.
-HandlerFn FindHandler(const WindowDef& definition, std::string_view name);
 
 } // namespace ui

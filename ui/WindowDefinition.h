@@ -12,13 +12,10 @@ namespace ui {
 
 class Window; // a live window (Window.h)
 
-// A handler is bound by name: a control row names it, the window's binding
-// table says what runs. Every handler gets the live window it belongs to.
-using HandlerFn = void (*)(Window&);
-struct HandlerBinding {
-    std::string_view name; // "CalculateRecoveryTime"
-    HandlerFn run;
-};
+// A handler is bound in its row: the row holds the function that runs, so a
+// binding to something that is no handler does not compile. Every handler
+// gets the live window it belongs to; nullptr binds nothing.
+using Handler = void (*)(Window&);
 
 enum class Kind {
     EditBox,
@@ -67,8 +64,8 @@ struct ControlDef {
     bool visible = Shown;
     Rgb colour = Black; // text colour
     Pointer pointer = Pointer::Arrow;
-    std::string_view handler{};        // bound by name: clicked (button), left press (transparent
-                                       // label, picture box), page changed (tab control)
+    Handler handler = nullptr;         // clicked (button), left press (transparent label,
+                                       // picture box), page changed (tab control)
     std::string_view accessibleName{}; // edit boxes: what a screen reader calls the field
     int page = 0;                      // the page of a tab-control container, from 0
     Fit fit = Fit::Grow;               // labels only
@@ -89,9 +86,8 @@ struct WindowDef {
     int width, height;     // the outer size, frame and title included
     std::string_view icon; // a Qt resource path, "" for none of its own
     WindowSettings settings;
-    std::string_view createdHandler; // "" for none
+    Handler createdHandler = nullptr; // runs once the window is shown
     std::span<const ControlDef> controls;
-    std::span<const HandlerBinding> handlers; // every handler name used above, bound
 };
 
 } // namespace ui

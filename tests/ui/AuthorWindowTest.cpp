@@ -32,8 +32,7 @@ TEST(AuthorWindowDefinitionTest, OnePictureBoxShowingTheShippedPicture) {
     EXPECT_EQ(box.kind, Kind::PictureBox);
     EXPECT_TRUE(box.visible);
     EXPECT_TRUE(QFile::exists(toQString(box.caption))) << "no resource " << box.caption;
-    EXPECT_FALSE(box.handler.empty());
-    EXPECT_TRUE(ui::UnboundHandlerNames(definition).empty());
+    EXPECT_NE(box.handler, nullptr) << "a press on the picture is bound";
 }
 
 class AuthorWindowTest : public testing::Test {

@@ -233,6 +233,7 @@ TEST(BatchWindowDefinitionTest, HasTheKindsAndCountsOfTheWindow) {
             EXPECT_EQ(row.defaultButton, "按钮1") << row.name;
         else
             EXPECT_TRUE(row.defaultButton.empty()) << row.name;
+        EXPECT_EQ(row.handler != nullptr, row.kind == Kind::Button) << row.name;
     }
     EXPECT_EQ(kinds[Kind::Label], 49);
     EXPECT_EQ(kinds[Kind::EditBox], 80);
@@ -243,8 +244,7 @@ TEST(BatchWindowDefinitionTest, HasTheKindsAndCountsOfTheWindow) {
         EXPECT_TRUE(names.count(field(number).toStdString()) == 1) << number;
     for (int number = 1; number <= 49; ++number)
         EXPECT_TRUE(names.count(QStringLiteral("标签%1").arg(number).toStdString()) == 1) << number;
-    EXPECT_TRUE(ui::UnboundHandlerNames(definition).empty());
-    EXPECT_TRUE(definition.createdHandler.empty());
+    EXPECT_EQ(definition.createdHandler, nullptr);
 }
 
 TEST_F(BatchWindowTest, VisibleControlsLieInsideTheClientArea) {

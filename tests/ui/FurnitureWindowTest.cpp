@@ -215,14 +215,14 @@ TEST(FurnitureWindowDefinitionTest, OneTabControlAndOneCellGridLabelPerPage) {
         EXPECT_EQ(row.kind, Kind::Label);
         EXPECT_EQ(row.container, "选择夹1");
         EXPECT_EQ(row.fit, Fit::CellGrid);
-        EXPECT_TRUE(row.handler.empty());
+        EXPECT_EQ(row.handler, nullptr);
         EXPECT_TRUE(pages.insert(row.page).second) << "a page with two labels";
         // Measured from the tab control, the label lies inside it.
         EXPECT_TRUE(QRect(0, 0, tabs.width, tabs.height)
                         .contains(QRect(row.left, row.top, row.width, row.height)));
     }
     EXPECT_EQ(pages, (std::set<int>{0, 1, 2}));
-    EXPECT_TRUE(UnboundHandlerNames(definition).empty());
+    EXPECT_NE(tabs.handler, nullptr) << "the page change is bound";
 }
 
 // The label names follow no page order: 标签3 is on the second page.

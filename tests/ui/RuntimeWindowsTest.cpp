@@ -21,9 +21,8 @@ const WindowDef NoteWindow{.name = "NoteWindow",
                            .height = 60,
                            .icon = "",
                            .settings = windows::SecondaryWindowSettings,
-                           .createdHandler = "",
-                           .controls = NoteControls,
-                           .handlers = {}};
+                           .createdHandler = nullptr,
+                           .controls = NoteControls};
 
 class OpenWindows : public ::testing::Test {
 protected:

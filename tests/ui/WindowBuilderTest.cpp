@@ -40,20 +40,17 @@ constexpr ControlDef FixtureControls[] = {
     {.name = "标签红", .kind = Kind::Label, .container = "框", .left = 5, .top = 15, .width = 60, .height = 16, .caption = "红色:", .colour = Red},
     {.name = "输入", .kind = Kind::EditBox, .container = "框", .left = 70, .top = 15, .width = 40, .height = 16, .accessibleName = "输入框", .defaultButton = "按钮"},
     {.name = "暗格", .kind = Kind::EditBox, .container = "框", .left = 70, .top = 70, .width = 40, .height = 16, .visible = Hidden},
-    {.name = "按钮", .kind = Kind::Button, .container = "框", .left = 120, .top = 10, .width = 60, .height = 24, .caption = "运行", .handler = "Press"},
+    {.name = "按钮", .kind = Kind::Button, .container = "框", .left = 120, .top = 10, .width = 60, .height = 24, .caption = "运行", .handler = recordPress},
     {.name = "宽标签", .kind = Kind::Label, .left = 10, .top = 110, .width = 20, .height = 16, .caption = "一二三四"},
     {.name = "剪标签", .kind = Kind::Label, .left = 40, .top = 110, .width = 20, .height = 8, .caption = "----------", .fit = Fit::Clip},
     {.name = "折标签", .kind = Kind::Label, .left = 70, .top = 110, .width = 36, .height = 24, .caption = "一二三四五", .colour = Blue, .fit = Fit::Wrap},
     {.name = "底", .kind = Kind::Label, .left = 120, .top = 110, .width = 60, .height = 16, .caption = "底下"},
-    {.name = "点", .kind = Kind::TransparentLabel, .left = 120, .top = 110, .width = 30, .height = 16, .pointer = Pointer::Hand, .handler = "Tap"},
-    {.name = "夹", .kind = Kind::TabControl, .left = 10, .top = 140, .width = 200, .height = 90, .caption = "甲|乙", .handler = "Page"},
+    {.name = "点", .kind = Kind::TransparentLabel, .left = 120, .top = 110, .width = 30, .height = 16, .pointer = Pointer::Hand, .handler = recordTap},
+    {.name = "夹", .kind = Kind::TabControl, .left = 10, .top = 140, .width = 200, .height = 90, .caption = "甲|乙", .handler = recordPage},
     {.name = "乙页字", .kind = Kind::Label, .container = "夹", .left = 12, .top = 40, .width = 60, .height = 16, .caption = "第二页", .page = 1},
     {.name = "下行", .kind = Kind::EditBox, .left = 10, .top = 240, .width = 40, .height = 16},
 };
 // clang-format on
-
-constexpr HandlerBinding FixtureHandlers[] = {
-    {"Press", recordPress}, {"Tap", recordTap}, {"Page", recordPage}};
 
 const WindowDef Fixture{
     .name = "FixtureWindow",
@@ -62,9 +59,8 @@ const WindowDef Fixture{
     .height = 270,
     .icon = "",
     .settings = {},
-    .createdHandler = "",
+    .createdHandler = nullptr,
     .controls = FixtureControls,
-    .handlers = FixtureHandlers,
 };
 
 class WindowBuilderTest : public ::testing::Test {
@@ -178,35 +174,66 @@ TEST_F(WindowBuilderTest, SettingAFieldShowsTheStartOfItsText) {
     EXPECT_EQ(window->text("标签红"), "红色:");
 }
 
-TEST(WindowBindings, EveryWindowBindsEveryHandlerNameItUses) {
-    for (const WindowDef* definition : {&windows::MainWindow(), &windows::BatchWindow(),
-                                        &windows::FurnitureWindow(), &windows::AuthorWindow()}) {
+// A control whose event the program uses has its handler in its row; the
+// others have none.
+TEST(WindowBindings, EveryEventControlOfEveryWindowHoldsItsHandler) {
+    for (const WindowDef* definition : windows::All()) {
         SCOPED_TRACE(std::string(definition->name));
-        EXPECT_TRUE(UnboundHandlerNames(*definition).empty());
+        for (const ControlDef& row : definition->controls) {
+            const bool raisesEvents = row.kind == Kind::Button ||
+                                      row.kind == Kind::TransparentLabel ||
+                                      row.kind == Kind::PictureBox || row.kind == Kind::TabControl;
+            EXPECT_EQ(row.handler != nullptr, raisesEvents) << qs(row.name).toStdString();
+        }
     }
+    EXPECT_NE(windows::MainWindow().createdHandler, nullptr) << "the skin is applied when created";
 }
 
-TEST(WindowBindings, AMisspelledHandlerIsFound) {
-    constexpr ControlDef controls[] = {
-        {.name = "按钮",
-         .kind = Kind::Button,
-         .left = 0,
-         .top = 0,
-         .width = 10,
-         .height = 10,
-         .handler = "Prees"},
+// A table that contradicts itself stops the program before a widget is made.
+TEST(WindowTableFaults, StopTheBuild) {
+    struct Case {
+        const char* fault;
+        ControlDef row;
+        const char* message;
     };
-    const WindowDef misspelled{.name = "W",
+    // clang-format off
+    const Case cases[] = {
+        {"two controls of one name", {.name = "按钮", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10}, "two controls are named 按钮"},
+        {"a container the window lacks", {.name = "字", .kind = Kind::Label, .container = "无框", .left = 0, .top = 0, .width = 10, .height = 10}, "字 lies in 无框"},
+        {"a tab page the tab control lacks", {.name = "字", .kind = Kind::Label, .container = "夹", .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "字 lies on page 1 of 夹"},
+        {"a default button that is no button", {.name = "字", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "夹"}, "字 names 夹 as its default button"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const ControlDef controls[] = {
+            {.name = "按钮",
+             .kind = Kind::Button,
+             .left = 0,
+             .top = 0,
+             .width = 10,
+             .height = 10,
+             .handler = recordPress},
+            {.name = "夹",
+             .kind = Kind::TabControl,
+             .left = 0,
+             .top = 20,
+             .width = 40,
+             .height = 40,
+             .caption = "甲",
+             .handler = recordPage},
+            c.row,
+        };
+        const WindowDef faulty{.name = "W",
                                .caption = "",
                                .width = 50,
                                .height = 50,
                                .icon = "",
                                .settings = {},
-                               .createdHandler = "Created",
-                               .controls = controls,
-                               .handlers = FixtureHandlers};
-    EXPECT_EQ(UnboundHandlerNames(misspelled), (std::vector<std::string_view>{"Created", "Prees"}));
-    EXPECT_DEATH(BuildWindow(misspelled), "Prees");
+                               .createdHandler = nullptr,
+                               .controls = controls};
+        EXPECT_DEATH(BuildWindow(faulty), c.message);
+    }
 }
 
 } // namespace

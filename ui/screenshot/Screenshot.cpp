@@ -1,10 +1,11 @@
 // Renders a window of the program to a PNG file, as the program shows it after
 // start-up (with the skin applied), for the README. Run under the offscreen
 // platform: tollimar_screenshot <window name> <output.png> [plain] [example]
+#include "calc/Calculations.h"
+#include "calc/MainWindowFields.h"
 #include "ui/Look.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
-#include "ui/WindowBuilder.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -30,12 +31,9 @@ int main(int argc, char** argv) {
     ui::seams::OverrideProgramDirectory(
         QDir::toNativeSeparators(scratch.path() + QLatin1Char('/')).toStdString());
 
-    const ui::WindowDef* definitions[] = {&ui::windows::MainWindow(), &ui::windows::BatchWindow(),
-                                          &ui::windows::FurnitureWindow(),
-                                          &ui::windows::AuthorWindow()};
     ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
     ui::Window* shown = &main;
-    for (const ui::WindowDef* definition : definitions)
+    for (const ui::WindowDef* definition : ui::windows::All())
         if (definition != &ui::windows::MainWindow() && definition->name == argv[1])
             shown = &ui::LoadWindow(*definition);
     if (std::strcmp(argv[1], shown->definition().name.data()) != 0) {
@@ -48,13 +46,14 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "plain") == 0)
             application.setStyleSheet(QString());
         if (std::strcmp(argv[i], "example") == 0) {
-            for (auto [field, text] : {std::pair{"编辑框1", "600"},
-                                       {"编辑框2", "100"},
-                                       {"编辑框4", "10"},
-                                       {"编辑框5", "3"}})
+            using namespace calc::main_window;
+            for (auto [field, text] : {std::pair{recovery::Limit, "600"},
+                                       {recovery::Current, "100"},
+                                       {gems::Level, "10"},
+                                       {gems::Price, "3"}})
                 main.setText(field, text);
-            ui::FindHandler(main.definition(), "CalculateRecoveryTime")(main);
-            ui::FindHandler(main.definition(), "CalculateGemSynthesis")(main);
+            calc::CalculateRecoveryTime(main);
+            calc::CalculateGemSynthesis(main);
         }
     }
     QApplication::processEvents();

@@ -14,18 +14,14 @@ namespace {
 void IgnorePicturePress(Window&) {}
 
 constexpr std::array Controls{
-    rows::Picture("图片框1", "", 0, 0, 352, 264, ":/resources/author.gif", "IgnorePicturePress"),
-};
-
-constexpr std::array Handlers{
-    HandlerBinding{"IgnorePicturePress", &IgnorePicturePress},
+    rows::Picture("图片框1", "", 0, 0, 352, 264, ":/resources/author.gif", IgnorePicturePress),
 };
 
 } // namespace
 
 const WindowDef& AuthorWindow() {
     static const WindowDef definition =
-        SecondaryWindow("AuthorWindow", "作者资料", 350, 293, Controls, Handlers);
+        SecondaryWindow("AuthorWindow", "作者资料", 350, 293, Controls);
     return definition;
 }
 

@@ -1,5 +1,6 @@
+#include "calc/BatchWindowFields.h"
 #include "calc/Calculations.h"
-#include "ui/Window.h"
+#include "ui/windows/Calculation.h"
 #include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"
 
@@ -12,6 +13,11 @@ namespace ui::windows {
 
 namespace {
 
+using calc::batch_window::Rows;
+
+constexpr Handler CalculateGemBatch = Calculation<calc::CalculateGemBatch>;
+constexpr Handler ClearBatchFields = Calculation<calc::ClearBatchFields>;
+
 // One gem row as it is drawn: a caption, "目标等级:", the level field,
 // "一级宝石价格:", the price field and "万". The "目标等级:" labels are not
 // numbered in row order, and the price labels of rows 8 to 10 sit one pixel
@@ -21,11 +27,9 @@ struct GemRow {
     int rowTop;
     std::string_view levelLabel;
     int levelLabelTop;
-    std::string_view levelField;
     int levelFieldTop;
     std::string_view priceLabel;
     int priceLabelLeft, priceLabelTop;
-    std::string_view priceField;
     int priceFieldTop;
     std::string_view unitLabel;
     int unitLabelTop;
@@ -34,17 +38,17 @@ struct GemRow {
 
 constexpr std::array<GemRow, 11> GemRows{{
     // clang-format off
-    {"标签1",  "宝石1:",    6, "标签21",   7, "编辑框1",   11, "标签23", 174,   7, "编辑框12",  12, "标签34",   8, "宝石1 目标等级",  "宝石1 一级宝石价格"},
-    {"标签2",  "宝石2:",   34, "标签19",  35, "编辑框2",   38, "标签24", 174,  35, "编辑框13",  38, "标签35",  36, "宝石2 目标等级",  "宝石2 一级宝石价格"},
-    {"标签3",  "宝石3:",   62, "标签20",  63, "编辑框3",   66, "标签25", 174,  63, "编辑框14",  67, "标签36",  64, "宝石3 目标等级",  "宝石3 一级宝石价格"},
-    {"标签4",  "宝石4:",   90, "标签22",  91, "编辑框4",   94, "标签26", 174,  91, "编辑框15",  95, "标签37",  92, "宝石4 目标等级",  "宝石4 一级宝石价格"},
-    {"标签5",  "宝石5:",  118, "标签14", 119, "编辑框5",  122, "标签27", 174, 119, "编辑框16", 123, "标签38", 120, "宝石5 目标等级",  "宝石5 一级宝石价格"},
-    {"标签6",  "宝石6:",  146, "标签18", 147, "编辑框6",  150, "标签28", 174, 147, "编辑框17", 151, "标签39", 148, "宝石6 目标等级",  "宝石6 一级宝石价格"},
-    {"标签7",  "宝石7:",  174, "标签15", 175, "编辑框7",  178, "标签29", 174, 175, "编辑框18", 179, "标签40", 176, "宝石7 目标等级",  "宝石7 一级宝石价格"},
-    {"标签8",  "宝石8:",  202, "标签17", 203, "编辑框8",  206, "标签30", 173, 203, "编辑框19", 207, "标签41", 204, "宝石8 目标等级",  "宝石8 一级宝石价格"},
-    {"标签9",  "宝石9:",  230, "标签16", 231, "编辑框9",  234, "标签31", 173, 231, "编辑框20", 234, "标签42", 232, "宝石9 目标等级",  "宝石9 一级宝石价格"},
-    {"标签10", "宝石10:", 258, "标签12", 259, "编辑框10", 262, "标签32", 173, 259, "编辑框21", 263, "标签43", 260, "宝石10 目标等级", "宝石10 一级宝石价格"},
-    {"标签11", "宝石11:", 287, "标签13", 288, "编辑框11", 291, "标签33", 174, 288, "编辑框22", 292, "标签44", 288, "宝石11 目标等级", "宝石11 一级宝石价格"},
+    {"标签1",  "宝石1:",    6, "标签21",    7,   11, "标签23", 174,    7,   12, "标签34",   8, "宝石1 目标等级",  "宝石1 一级宝石价格"},
+    {"标签2",  "宝石2:",   34, "标签19",   35,   38, "标签24", 174,   35,   38, "标签35",  36, "宝石2 目标等级",  "宝石2 一级宝石价格"},
+    {"标签3",  "宝石3:",   62, "标签20",   63,   66, "标签25", 174,   63,   67, "标签36",  64, "宝石3 目标等级",  "宝石3 一级宝石价格"},
+    {"标签4",  "宝石4:",   90, "标签22",   91,   94, "标签26", 174,   91,   95, "标签37",  92, "宝石4 目标等级",  "宝石4 一级宝石价格"},
+    {"标签5",  "宝石5:",  118, "标签14",  119,  122, "标签27", 174,  119,  123, "标签38", 120, "宝石5 目标等级",  "宝石5 一级宝石价格"},
+    {"标签6",  "宝石6:",  146, "标签18",  147,  150, "标签28", 174,  147,  151, "标签39", 148, "宝石6 目标等级",  "宝石6 一级宝石价格"},
+    {"标签7",  "宝石7:",  174, "标签15",  175,  178, "标签29", 174,  175,  179, "标签40", 176, "宝石7 目标等级",  "宝石7 一级宝石价格"},
+    {"标签8",  "宝石8:",  202, "标签17",  203,  206, "标签30", 173,  203,  207, "标签41", 204, "宝石8 目标等级",  "宝石8 一级宝石价格"},
+    {"标签9",  "宝石9:",  230, "标签16",  231,  234, "标签31", 173,  231,  234, "标签42", 232, "宝石9 目标等级",  "宝石9 一级宝石价格"},
+    {"标签10", "宝石10:", 258, "标签12",  259,  262, "标签32", 173,  259,  263, "标签43", 260, "宝石10 目标等级", "宝石10 一级宝石价格"},
+    {"标签11", "宝石11:", 287, "标签13",  288,  291, "标签33", 174,  288,  292, "标签44", 288, "宝石11 目标等级", "宝石11 一级宝石价格"},
     // clang-format on
 }};
 
@@ -55,18 +59,21 @@ constexpr int LevelFieldLeft = 112, PriceFieldLeft = 264, FieldWidth = 40, Field
 constexpr int PriceLabelWidth = 80;
 constexpr int UnitLabelLeft = 312, UnitLabelWidth = 16;
 
-constexpr std::array<ControlDef, 6> expand(const GemRow& row) {
+// The k-th gem row of the table draws the fields of the k-th row of the
+// calculation.
+constexpr std::array<ControlDef, 6> expand(const GemRow& row,
+                                           const calc::batch_window::Row& fields) {
     using namespace rows;
     return {{
         Text(row.rowLabel, "", RowLabelLeft, row.rowTop, RowLabelWidth, LabelHeight,
              row.rowCaption),
         Text(row.levelLabel, "", LevelLabelLeft, row.levelLabelTop, LevelLabelWidth, LabelHeight,
              "目标等级:"),
-        Field(row.levelField, "", LevelFieldLeft, row.levelFieldTop, FieldWidth, FieldHeight,
+        Field(fields.level, "", LevelFieldLeft, row.levelFieldTop, FieldWidth, FieldHeight,
               row.levelName, "按钮1"),
         Text(row.priceLabel, "", row.priceLabelLeft, row.priceLabelTop, PriceLabelWidth,
              LabelHeight, "一级宝石价格:"),
-        Field(row.priceField, "", PriceFieldLeft, row.priceFieldTop, FieldWidth, FieldHeight,
+        Field(fields.price, "", PriceFieldLeft, row.priceFieldTop, FieldWidth, FieldHeight,
               row.priceName, "按钮1"),
         Text(row.unitLabel, "", UnitLabelLeft, row.unitLabelTop, UnitLabelWidth, LabelHeight, "万"),
     }};
@@ -77,22 +84,22 @@ constexpr std::array<ControlDef, 6> expand(const GemRow& row) {
 // clang-format off
 constexpr std::array<ControlDef, 10> TotalsAndButtons{
     rows::Text("标签45", "", 1, 318, 58, 16, "共需1J宝石"),
-    rows::Field("编辑框23", "", 62, 318, 40, 16, "共需1J宝石", "按钮1"),
+    rows::Field(calc::batch_window::TotalGems, "", 62, 318, 40, 16, "共需1J宝石", "按钮1"),
     rows::Text("标签46", "", 107, 318, 16, 16, "颗"),
     rows::Text("标签47", "", 125, 318, 56, 16, "共需体力:"),
-    rows::Field("编辑框24", "", 179, 319, 48, 16, "共需体力", "按钮1"),
+    rows::Field(calc::batch_window::TotalStamina, "", 179, 319, 48, 16, "共需体力", "按钮1"),
     rows::Text("标签48", "", 234, 318, 32, 16, "成本:"),
-    rows::Field("编辑框25", "", 264, 319, 48, 16, "成本", "按钮1"),
+    rows::Field(calc::batch_window::TotalCost, "", 264, 319, 48, 16, "成本", "按钮1"),
     rows::Text("标签49", "", 317, 315, 16, 24, "万"),
-    rows::Press("按钮1", "", 16, 349, 160, 32, "计算", "CalculateGemBatch"),
-    rows::Press("按钮2", "", 192, 349, 120, 32, "清空", "ClearBatchFields"),
+    rows::Press("按钮1", "", 16, 349, 160, 32, "计算", CalculateGemBatch),
+    rows::Press("按钮2", "", 192, 349, 120, 32, "清空", ClearBatchFields),
 };
 // clang-format on
 
-// The scratch fields 编辑框26 to 编辑框80, five groups of eleven, the k-th of
-// each group belonging to gem row k. Their places lie among the visible rows
-// and matter only as part of the definition: they are never shown.
-constexpr int FirstScratchField = 26;
+// The scratch fields, one group of eleven per scratch column of the
+// calculation, the k-th of each group belonging to gem row k. Their places
+// lie among the visible rows and matter only as part of the definition: they
+// are never shown.
 constexpr int ScratchFieldWidth = 32, ScratchFieldHeight = 16;
 
 struct ScratchGroup {
@@ -100,6 +107,7 @@ struct ScratchGroup {
     std::array<int, 11> tops;
 };
 
+// In the order of calc::batch_window::ScratchColumns.
 constexpr std::array<ScratchGroup, 5> ScratchGroups{{
     {128, {8, 40, 64, 96, 120, 152, 176, 208, 232, 264, 288}}, // level less one
     {280, {8, 40, 64, 88, 120, 152, 184, 208, 232, 264, 288}}, // level-1 gems
@@ -107,54 +115,34 @@ constexpr std::array<ScratchGroup, 5> ScratchGroups{{
     {216, {8, 40, 64, 96, 120, 152, 176, 208, 232, 264, 288}}, // power of the level
     {48, {8, 40, 64, 96, 128, 152, 176, 208, 240, 264, 288}},  // row stamina
 }};
-constexpr int ScratchCount = static_cast<int>(ScratchGroups.size() * 11);
+static_assert(ScratchGroups.size() == calc::batch_window::ScratchColumns.size());
+constexpr std::size_t ScratchCount = ScratchGroups.size() * Rows.size();
 
-// The two fields that differ from their group.
-constexpr int NarrowLeftField = 35, NarrowLeftFieldLeft = 120;
-constexpr int TallField = 48, TallFieldHeight = 24;
-
-// Storage for the scratch fields' names, "编辑框26" to "编辑框80".
-struct FieldName {
-    static constexpr std::string_view Prefix = "编辑框";
-    std::array<char, Prefix.size() + 2> text{};
-    constexpr std::string_view view() const { return {text.data(), text.size()}; }
-};
-
-constexpr std::array<FieldName, ScratchCount> makeScratchNames() {
-    std::array<FieldName, ScratchCount> names{};
-    for (int i = 0; i < ScratchCount; ++i) {
-        const int number = FirstScratchField + i;
-        auto& text = names[static_cast<std::size_t>(i)].text;
-        std::size_t at = 0;
-        for (const char c : FieldName::Prefix)
-            text[at++] = c;
-        text[at++] = static_cast<char>('0' + number / 10);
-        text[at] = static_cast<char>('0' + number % 10);
-    }
-    return names;
-}
-
-constexpr std::array<FieldName, ScratchCount> ScratchNames = makeScratchNames();
+// The two fields that differ from their group: row 10's level less one lies
+// further left, row 1's cost is taller.
+constexpr std::string_view NarrowLeftField = Rows[9].levelLessOne;
+constexpr int NarrowLeftFieldLeft = 120;
+constexpr std::string_view TallField = Rows[0].cost;
+constexpr int TallFieldHeight = 24;
 
 constexpr std::size_t ControlCount = GemRows.size() * 6 + TotalsAndButtons.size() + ScratchCount;
 
 constexpr std::array<ControlDef, ControlCount> makeControls() {
+    static_assert(GemRows.size() == Rows.size());
     std::array<ControlDef, ControlCount> controls{};
     std::size_t at = 0;
-    for (const GemRow& row : GemRows)
-        for (const ControlDef& control : expand(row))
+    for (std::size_t row = 0; row < GemRows.size(); ++row)
+        for (const ControlDef& control : expand(GemRows[row], Rows[row]))
             controls[at++] = control;
     for (const ControlDef& control : TotalsAndButtons)
         controls[at++] = control;
     for (std::size_t group = 0; group < ScratchGroups.size(); ++group) {
-        for (std::size_t row = 0; row < 11; ++row) {
-            const std::size_t index = group * 11 + row;
-            const int number = FirstScratchField + static_cast<int>(index);
+        for (std::size_t row = 0; row < Rows.size(); ++row) {
+            const std::string_view name = Rows[row].*calc::batch_window::ScratchColumns[group];
             controls[at++] = rows::ScratchField(
-                ScratchNames[index].view(), "",
-                number == NarrowLeftField ? NarrowLeftFieldLeft : ScratchGroups[group].left,
+                name, "", name == NarrowLeftField ? NarrowLeftFieldLeft : ScratchGroups[group].left,
                 ScratchGroups[group].tops[row], ScratchFieldWidth,
-                number == TallField ? TallFieldHeight : ScratchFieldHeight);
+                name == TallField ? TallFieldHeight : ScratchFieldHeight);
         }
     }
     return controls;
@@ -163,16 +151,11 @@ constexpr std::array<ControlDef, ControlCount> makeControls() {
 constexpr std::array<ControlDef, ControlCount> Controls = makeControls();
 static_assert(Controls.size() == 131);
 
-constexpr std::array Handlers{
-    HandlerBinding{"CalculateGemBatch", [](Window& window) { calc::CalculateGemBatch(window); }},
-    HandlerBinding{"ClearBatchFields", [](Window& window) { calc::ClearBatchFields(window); }},
-};
-
 } // namespace
 
 const WindowDef& BatchWindow() {
     static const WindowDef definition =
-        SecondaryWindow("BatchWindow", "综合计算", 338, 422, Controls, Handlers);
+        SecondaryWindow("BatchWindow", "综合计算", 338, 422, Controls);
     return definition;
 }
 

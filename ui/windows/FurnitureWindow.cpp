@@ -63,28 +63,24 @@ constexpr std::string_view FurnitureLimits =
     "华宅   3     2     3     4     6    1    4     3     5     1  \r\n"
     "豪宅   6     4     4     6     8    2    8     4     6     1  ";
 
+// The tab control shows the new page's label by itself; nothing else happens.
+void ShowFurniturePage(Window&) {}
+
 // The labels' positions are measured from the tab control, not from its page.
 // clang-format off
 constexpr std::array Controls{
-    rows::Tabs("选择夹1", "", 4, 2, 388, 334, "一级家具|二级家具|家具上限", "ShowFurniturePage"),
+    rows::Tabs("选择夹1", "", 4, 2, 388, 334, "一级家具|二级家具|家具上限", ShowFurniturePage),
     rows::GridText("标签1", "选择夹1", 0, 27, 54, 304, 197, FirstGradeRecipes),
     rows::GridText("标签3", "选择夹1", 1, 6, 38, 376, 272, SecondGradeRecipes),
     rows::GridText("标签2", "选择夹1", 2, 4, 30, 376, 248, FurnitureLimits),
 };
 // clang-format on
 
-// The tab control shows the new page's label by itself; nothing else happens.
-void ShowFurniturePage(Window&) {}
-
-constexpr std::array Handlers{
-    HandlerBinding{"ShowFurniturePage", &ShowFurniturePage},
-};
-
 } // namespace
 
 const WindowDef& FurnitureWindow() {
     static const WindowDef definition =
-        SecondaryWindow("FurnitureWindow", "家具配方", 398, 368, Controls, Handlers);
+        SecondaryWindow("FurnitureWindow", "家具配方", 398, 368, Controls);
     return definition;
 }
 

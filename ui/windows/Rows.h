@@ -74,8 +74,7 @@ constexpr ControlDef ScratchField(std::string_view name, std::string_view contai
 }
 
 constexpr ControlDef Press(std::string_view name, std::string_view container, int left, int top,
-                           int width, int height, std::string_view caption,
-                           std::string_view handler) {
+                           int width, int height, std::string_view caption, Handler handler) {
     ControlDef row = Placed(name, Kind::Button, container, left, top, width, height);
     row.caption = caption;
     row.handler = handler;
@@ -84,7 +83,7 @@ constexpr ControlDef Press(std::string_view name, std::string_view container, in
 
 // A press area with the hand pointer, laid over a label.
 constexpr ControlDef LinkArea(std::string_view name, std::string_view container, int left, int top,
-                              int width, int height, std::string_view handler) {
+                              int width, int height, Handler handler) {
     ControlDef row = Placed(name, Kind::TransparentLabel, container, left, top, width, height);
     row.pointer = Pointer::Hand;
     row.handler = handler;
@@ -93,8 +92,7 @@ constexpr ControlDef LinkArea(std::string_view name, std::string_view container,
 
 // Page titles are joined by '|'; the handler runs when the page changes.
 constexpr ControlDef Tabs(std::string_view name, std::string_view container, int left, int top,
-                          int width, int height, std::string_view pageTitles,
-                          std::string_view handler) {
+                          int width, int height, std::string_view pageTitles, Handler handler) {
     ControlDef row = Placed(name, Kind::TabControl, container, left, top, width, height);
     row.caption = pageTitles;
     row.handler = handler;
@@ -104,8 +102,7 @@ constexpr ControlDef Tabs(std::string_view name, std::string_view container, int
 // A picture (a resource path) at its own size from the top left corner; the
 // handler runs on a left press.
 constexpr ControlDef Picture(std::string_view name, std::string_view container, int left, int top,
-                             int width, int height, std::string_view picture,
-                             std::string_view handler) {
+                             int width, int height, std::string_view picture, Handler handler) {
     ControlDef row = Placed(name, Kind::PictureBox, container, left, top, width, height);
     row.caption = picture;
     row.handler = handler;

@@ -2,8 +2,10 @@
 
 #include "ui/WindowDefinition.h"
 
-// The program's four windows. Each definition is a constant table with its
-// handler bindings, built into widgets by WindowBuilder.
+#include <array>
+
+// The program's four windows. Each definition is a constant table whose rows
+// hold their handlers, built into widgets by WindowBuilder.
 namespace ui::windows {
 
 const WindowDef& MainWindow();
@@ -11,23 +13,25 @@ const WindowDef& BatchWindow();
 const WindowDef& FurnitureWindow();
 const WindowDef& AuthorWindow();
 
+// Every window of the program, the start window first: whatever goes over
+// the windows takes them from here.
+const std::array<const WindowDef*, 4>& All();
+
 // The three secondary windows share one set of settings and have no icon or
-// created handler of their own: only their name, caption, outer size,
-// controls and handlers differ.
+// created handler of their own: only their name, caption, outer size and
+// controls differ.
 inline constexpr WindowSettings SecondaryWindowSettings{.minimizeBox = false};
 
 constexpr WindowDef SecondaryWindow(std::string_view name, std::string_view caption, int width,
-                                    int height, std::span<const ControlDef> controls,
-                                    std::span<const HandlerBinding> handlers) {
+                                    int height, std::span<const ControlDef> controls) {
     return {.name = name,
             .caption = caption,
             .width = width,
             .height = height,
             .icon = "",
             .settings = SecondaryWindowSettings,
-            .createdHandler = "",
-            .controls = controls,
-            .handlers = handlers};
+            .createdHandler = nullptr,
+            .controls = controls};
 }
 
 } // namespace ui::windows
