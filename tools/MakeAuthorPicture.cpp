@@ -8,6 +8,7 @@
 #include "art/Headless.h"
 #include "imaging/Gif.h"
 #include "imaging/MedianCut.h"
+#include "ui/Identity.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -34,7 +35,8 @@ constexpr std::uint8_t kBackgroundIndex = 231;
 constexpr std::uint8_t kTransparentIndex = 255;
 
 const QString kFontFamily = QStringLiteral("Noto Sans CJK SC");
-const QString kTitle = QStringLiteral("Tollimar V1.0");
+const QString kTitle =
+    QStringLiteral("Tollimar ") + QString::fromUtf8(ui::identity::CaptionVersion);
 const QString kCredit = QStringLiteral("★Orvesk制作★");
 
 const QColor kNight(0x1a, 0x1f, 0x3d);        // the card's ground, palette index 231

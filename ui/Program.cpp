@@ -1,10 +1,11 @@
 #include "ui/Program.h"
 
+#include "ui/Identity.h"
 #include "ui/Runtime.h"
+#include "ui/Text.h"
 #include "ui/windows/Windows.h"
 
 #include <QGuiApplication>
-#include <QString>
 #include <cfenv>
 
 namespace ui {
@@ -16,7 +17,7 @@ Window& StartProgram(const char* programName) {
 
     StartRuntime(programName);
     // Lets a desktop tie the running window to the launcher entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TOLLIMAR_APP_ID));
+    QGuiApplication::setDesktopFileName(toQString(identity::AppId));
     return LoadStartWindow(windows::MainWindow());
 }
 

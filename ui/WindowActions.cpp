@@ -1,5 +1,6 @@
 #include "ui/WindowActions.h"
 
+#include "ui/Identity.h"
 #include "ui/Portal.h"
 #include "ui/Runtime.h"
 #include "ui/Shell.h"
@@ -13,7 +14,7 @@ namespace ui {
 namespace {
 
 std::string skinFilePath() {
-    return ProgramDirectory() + std::string(SkinFileName);
+    return ProgramDirectory() + std::string(identity::SkinFileName);
 }
 
 } // namespace

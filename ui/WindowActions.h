@@ -10,9 +10,6 @@ namespace ui {
 
 class Window;
 
-// The skin file's name in the program directory.
-inline constexpr std::string_view SkinFileName = "皮肤.skn";
-
 // The skin carried inside the executable.
 QByteArray EmbeddedSkin();
 

@@ -58,8 +58,10 @@ for tag in name summary; do
 done
 
 # A desktop ties the running window to its launcher entry through the desktop
-# file name the program reports; it has to be the id compiled in.
-{ strings -a "$exe"; strings -a -e l "$exe"; } | grep -qF "$app_id" || fail "the program does not carry its desktop file name $app_id"
+# file name the program reports; it has to be the id compiled in. (grep reads
+# to the end: with -q it would stop at the first match, and strings, cut off,
+# would fail the pipeline.)
+{ strings -a "$exe"; strings -a -e l "$exe"; } | grep -F "$app_id" >/dev/null || fail "the program does not carry its desktop file name $app_id"
 
 [ $failures -eq 0 ] || exit 1
 echo "installed tree under $app_id is complete and valid"

@@ -7,9 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build/release}")
-app_id=io.github.tollimar.Tollimar
-title="Tollimar V1.0      BY:Orvesk"
-skin_file=皮肤.skn
+# app_id, skin_file and title, as the build configured them.
+source "$build/identity.sh"
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)

@@ -4,6 +4,7 @@
 // It prints which skin reached the application (ours, none or a foreign
 // one), for the cases where the skin file can and cannot be written, and how
 // the process meets SIGXFSZ, so that a run can check its own premise.
+#include "calc/MainWindowFields.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
 #include "ui/WindowActions.h"
@@ -52,10 +53,11 @@ int main(int, char** argv) {
     ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
     int exitCode = 1;
     QTimer::singleShot(0, [&] {
-        main.controlAs<QLineEdit>("编辑框1")->setText(QStringLiteral("600"));
-        main.controlAs<QLineEdit>("编辑框2")->setText(QStringLiteral("100"));
+        using namespace calc::main_window;
+        main.controlAs<QLineEdit>(recovery::Limit)->setText(QStringLiteral("600"));
+        main.controlAs<QLineEdit>(recovery::Current)->setText(QStringLiteral("100"));
         QTest::mouseClick(main.controlAs<QPushButton>("按钮1"), Qt::LeftButton);
-        const QString hours = main.controlAs<QLineEdit>("编辑框3")->text();
+        const QString hours = main.controlAs<QLineEdit>(recovery::Hours)->text();
         std::printf("hours: %s\nskin: %s\n", qPrintable(hours), skinState());
         exitCode = hours == QStringLiteral("5.208333333333333") ? 0 : 1;
         ui::DisposeWindow(ui::windows::MainWindow());

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: run.sh PROBE
+# Usage: run.sh PROBE IDENTITY   (IDENTITY: identity.sh of the build tree)
 # Runs the start-up probe as a whole process from a directory of its own in
 # which the skin file meets a fault: a full disk, a file-size limit with
 # SIGXFSZ at its default, a read-only directory (as an unprivileged user,
@@ -15,7 +15,7 @@
 # and nowhere else.
 set -uo pipefail
 probe="$(realpath "$1")"
-skin='皮肤.skn'
+skin="$(source "$2" && echo "$skin_file")"
 work="$(mktemp -d /tmp/tollimar-skinfault.XXXXXX)"
 chmod 755 "$work"
 failures=0

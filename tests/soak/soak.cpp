@@ -6,6 +6,8 @@
 //
 // Usage: tollimar_soak [CLICKS [OPENS]]   (defaults 10000 and 500)
 #include "Inputs.h"
+#include "calc/BatchWindowFields.h"
+#include "calc/MainWindowFields.h"
 #include "calc/Numbers.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
@@ -56,14 +58,13 @@ long residentKiB() {
     std::exit(1);
 }
 
-std::string field(int number) {
-    return "编辑框" + std::to_string(number);
-}
+using namespace calc::main_window;
+namespace batch_window = calc::batch_window;
 
-QLineEdit* edit(const ui::Window& window, int number) {
-    auto* box = window.controlAs<QLineEdit>(field(number));
+QLineEdit* edit(const ui::Window& window, std::string_view field) {
+    auto* box = window.controlAs<QLineEdit>(field);
     if (box == nullptr)
-        fail(std::string(window.definition().name) + " has no " + field(number));
+        fail(std::string(window.definition().name) + " has no " + std::string(field));
     return box;
 }
 
@@ -75,10 +76,10 @@ void click(const ui::Window& window, std::string_view button) {
 }
 
 // A click writes every result field; each must then hold a number text.
-void expectNumberText(const ui::Window& window, int number) {
-    const std::string text = edit(window, number)->text().toStdString();
+void expectNumberText(const ui::Window& window, std::string_view field) {
+    const std::string text = edit(window, field)->text().toStdString();
     if (text.empty() || calc::NumberText(calc::FieldNumber(text)) != text)
-        fail(std::string(window.definition().name) + " " + field(number) + " holds \"" + text +
+        fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
              "\"");
 }
 
@@ -87,23 +88,28 @@ struct Soak {
     soak::Inputs inputs{20261220};
 
     void clickMainCalculators() {
-        edit(main, 1)->setText(inputs.next());
-        edit(main, 2)->setText(inputs.next());
+        edit(main, recovery::Limit)->setText(inputs.next());
+        edit(main, recovery::Current)->setText(inputs.next());
         click(main, "按钮1");
-        expectNumberText(main, 3);
+        expectNumberText(main, recovery::Hours);
 
-        edit(main, 4)->setText(inputs.next());
-        edit(main, 5)->setText(inputs.next());
+        edit(main, gems::Level)->setText(inputs.next());
+        edit(main, gems::Price)->setText(inputs.next());
         click(main, "按钮2");
-        for (int result : {6, 7, 8, 9, 14, 15, 16})
+        for (std::string_view result :
+             {gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
+              gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems})
             expectNumberText(main, result);
     }
 
     void clickBatch(ui::Window& batch) {
-        for (int input = 1; input <= 22; ++input)
-            edit(batch, input)->setText(inputs.next());
+        for (const batch_window::Row& row : batch_window::Rows)
+            edit(batch, row.level)->setText(inputs.next());
+        for (const batch_window::Row& row : batch_window::Rows)
+            edit(batch, row.price)->setText(inputs.next());
         click(batch, "按钮1");
-        for (int total : {23, 24, 25})
+        for (std::string_view total :
+             {batch_window::TotalGems, batch_window::TotalStamina, batch_window::TotalCost})
             expectNumberText(batch, total);
     }
 
@@ -148,6 +154,12 @@ struct Soak {
         } secondary[] = {{"按钮6", ui::windows::BatchWindow()},
                          {"按钮4", ui::windows::FurnitureWindow()},
                          {"按钮3", ui::windows::AuthorWindow()}};
+        for (const ui::WindowDef* definition : ui::windows::All()) {
+            if (definition != &ui::windows::MainWindow() &&
+                std::none_of(std::begin(secondary), std::end(secondary),
+                             [&](const auto& w) { return &w.definition == definition; }))
+                fail("no button opens " + std::string(definition->name));
+        }
         for (int i = 0; i < count; ++i) {
             for (const auto& window : secondary) {
                 click(main, window.button);

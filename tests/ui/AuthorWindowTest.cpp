@@ -1,3 +1,4 @@
+#include "ui/Text.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
 #include "ui/windows/Windows.h"
@@ -20,9 +21,7 @@ using ui::Kind;
 
 constexpr QSize PictureSize(346, 262);
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using ui::toQString;
 
 TEST(AuthorWindowDefinitionTest, OnePictureBoxShowingTheShippedPicture) {
     const ui::WindowDef& definition = ui::windows::AuthorWindow();

@@ -1,4 +1,6 @@
+#include "calc/BatchWindowFields.h"
 #include "ui/Look.h"
+#include "ui/Text.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
 #include "ui/windows/Windows.h"
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -247,6 +250,38 @@ TEST(BatchWindowDefinitionTest, HasTheKindsAndCountsOfTheWindow) {
     EXPECT_EQ(definition.createdHandler, nullptr);
 }
 
+// The one home of the field names against the names the window must have:
+// a slip there would move a calculation onto another field.
+TEST(BatchWindowDefinitionTest, FieldsHeaderNamesTheWindowsEditBoxes) {
+    namespace batch = calc::batch_window;
+    const auto expectField = [](std::string_view name, int number, bool visible) {
+        EXPECT_EQ(ui::toQString(name), field(number));
+        const auto row = std::find_if(ui::windows::BatchWindow().controls.begin(),
+                                      ui::windows::BatchWindow().controls.end(),
+                                      [&](const ControlDef& c) { return c.name == name; });
+        ASSERT_NE(row, ui::windows::BatchWindow().controls.end()) << number;
+        EXPECT_EQ(row->kind, Kind::EditBox) << number;
+        EXPECT_EQ(row->visible, visible) << number;
+    };
+    for (int r = 1; r <= 11; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        const batch::Row& row = batch::Rows[static_cast<std::size_t>(r - 1)];
+        expectField(row.level, r, true);
+        expectField(row.price, 11 + r, true);
+        expectField(row.levelLessOne, 25 + r, false);
+        expectField(row.levelOneGems, 36 + r, false);
+        expectField(row.cost, 47 + r, false);
+        expectField(row.powerOfLevel, 58 + r, false);
+        expectField(row.stamina, 69 + r, false);
+    }
+    expectField(batch::TotalGems, GemTotalField, true);
+    expectField(batch::TotalStamina, StaminaTotalField, true);
+    expectField(batch::TotalCost, CostTotalField, true);
+    for (int number = 1; number <= LastField; ++number)
+        EXPECT_EQ(batch::AllFields[static_cast<std::size_t>(number - 1)],
+                  field(number).toStdString());
+}
+
 TEST_F(BatchWindowTest, VisibleControlsLieInsideTheClientArea) {
     ASSERT_EQ(window_->frameGeometry().size(), QSize(338, 422)) << "the outer size";
     const QRect client = window_->rect();
@@ -272,8 +307,7 @@ TEST_F(BatchWindowTest, EveryCaptionShowsWhole) {
             continue;
         SCOPED_TRACE(std::string(row.name));
         const QWidget* control = window_->control(row.name);
-        const QString caption =
-            QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+        const QString caption = ui::toQString(row.caption);
         EXPECT_LE(control->fontMetrics().horizontalAdvance(caption),
                   control->contentsRect().width());
         const QRect drawn(row.left, row.top, row.width, row.height);

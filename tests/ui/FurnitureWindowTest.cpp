@@ -1,5 +1,6 @@
 #include "ui/CellGrid.h"
 #include "ui/CellGridLabel.h"
+#include "ui/Text.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
 #include "ui/windows/Windows.h"
@@ -249,9 +250,7 @@ protected:
         EXPECT_NE(found, nullptr) << LabelOfPage[static_cast<std::size_t>(page)];
         return found;
     }
-    static QString caption(std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
+    static QString caption(std::string_view text) { return ui::toQString(text); }
 
     std::unique_ptr<Window> window_;
     QTabWidget* tabs_ = nullptr;

@@ -1,5 +1,6 @@
 // The started program's main window, driven by real clicks and keys.
 #include "UiTestSupport.h"
+#include "calc/MainWindowFields.h"
 #include "ui/Portal.h"
 #include "ui/Runtime.h"
 #include "ui/windows/Windows.h"
@@ -19,8 +20,10 @@
 
 namespace {
 
+using namespace calc::main_window;
+
 using namespace ui;
-using uitest::qs;
+using ui::toQString;
 
 // Stands in for the browser: records every address the program opens.
 class AddressRecorder : public QObject {
@@ -73,15 +76,15 @@ TEST_F(StartedProgram, RecoveryTimeByClickAndByEnter) {
         SCOPED_TRACE(c.name);
         for (bool byEnter : {false, true}) {
             SCOPED_TRACE(byEnter ? "Enter" : "click");
-            window->setText("编辑框3", "");
-            uitest::typeInto(*window, "编辑框1", c.limit);
-            uitest::typeInto(*window, "编辑框2", c.current);
+            window->setText(recovery::Hours, "");
+            uitest::typeInto(*window, recovery::Limit, c.limit);
+            uitest::typeInto(*window, recovery::Current, c.current);
             if (byEnter)
-                QTest::keyClick(window->control("编辑框2"), Qt::Key_Return);
+                QTest::keyClick(window->control(recovery::Current), Qt::Key_Return);
             else
                 uitest::clickButton(*window, "按钮1");
-            EXPECT_EQ(window->text("编辑框3"), c.hours);
-            EXPECT_EQ(uitest::field(*window, "编辑框3")->cursorPosition(), 0)
+            EXPECT_EQ(window->text(recovery::Hours), c.hours);
+            EXPECT_EQ(uitest::field(*window, recovery::Hours)->cursorPosition(), 0)
                 << "a long result shows its leading digits";
         }
     }
@@ -100,40 +103,40 @@ const SynthesisCase SynthesisCases[] = {
 TEST_F(StartedProgram, GemSynthesisByClickAndByEnter) {
     for (const SynthesisCase& c : SynthesisCases) {
         SCOPED_TRACE(c.name);
-        for (std::string_view enterIn : {"", "编辑框4", "编辑框5"}) {
+        for (std::string_view enterIn : {std::string_view(), gems::Level, gems::Price}) {
             SCOPED_TRACE(enterIn.empty() ? std::string("click") : std::string(enterIn));
             uitest::clickButton(*window, "按钮7");
-            uitest::typeInto(*window, "编辑框4", c.level);
-            uitest::typeInto(*window, "编辑框5", c.price);
+            uitest::typeInto(*window, gems::Level, c.level);
+            uitest::typeInto(*window, gems::Price, c.price);
             if (enterIn.empty())
                 uitest::clickButton(*window, "按钮2");
             else
                 QTest::keyClick(window->control(enterIn), Qt::Key_Enter);
-            EXPECT_EQ(texts({"编辑框6", "编辑框7", "编辑框8", "编辑框9", "编辑框14", "编辑框15",
-                             "编辑框16"}),
+            EXPECT_EQ(texts({gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
+                             gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems}),
                       c.results);
         }
     }
 }
 
 TEST_F(StartedProgram, EnterRunsOnlyTheCalculatorOfItsOwnGroup) {
-    uitest::typeInto(*window, "编辑框1", "600");
-    uitest::typeInto(*window, "编辑框2", "100");
-    uitest::typeInto(*window, "编辑框4", "3");
-    uitest::typeInto(*window, "编辑框5", "5");
-    QTest::keyClick(window->control("编辑框5"), Qt::Key_Return);
-    EXPECT_EQ(window->text("编辑框3"), "");
-    EXPECT_EQ(window->text("编辑框6"), "40");
-    QTest::keyClick(window->control("编辑框1"), Qt::Key_Return);
-    EXPECT_EQ(window->text("编辑框3"), "5.208333333333333");
+    uitest::typeInto(*window, recovery::Limit, "600");
+    uitest::typeInto(*window, recovery::Current, "100");
+    uitest::typeInto(*window, gems::Level, "3");
+    uitest::typeInto(*window, gems::Price, "5");
+    QTest::keyClick(window->control(gems::Price), Qt::Key_Return);
+    EXPECT_EQ(window->text(recovery::Hours), "");
+    EXPECT_EQ(window->text(gems::Stamina), "40");
+    QTest::keyClick(window->control(recovery::Limit), Qt::Key_Return);
+    EXPECT_EQ(window->text(recovery::Hours), "5.208333333333333");
 }
 
 TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
-    uitest::typeInto(*window, "编辑框1", "600");
-    uitest::typeInto(*window, "编辑框2", "100");
+    uitest::typeInto(*window, recovery::Limit, "600");
+    uitest::typeInto(*window, recovery::Current, "100");
     uitest::clickButton(*window, "按钮1");
-    uitest::typeInto(*window, "编辑框4", "8");
-    uitest::typeInto(*window, "编辑框5", "1");
+    uitest::typeInto(*window, gems::Level, "8");
+    uitest::typeInto(*window, gems::Price, "1");
     uitest::clickButton(*window, "按钮2");
     uitest::clickButton(*window, "按钮7");
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
@@ -145,20 +148,21 @@ TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
 }
 
 TEST_F(StartedProgram, TheNextCalculationOverwritesATypedResult) {
-    uitest::typeInto(*window, "编辑框3", "typed over");
-    uitest::typeInto(*window, "编辑框9", "999999");
-    uitest::typeInto(*window, "编辑框1", "350");
-    uitest::typeInto(*window, "编辑框2", "349");
+    uitest::typeInto(*window, recovery::Hours, "typed over");
+    uitest::typeInto(*window, gems::SellingPrice, "999999");
+    uitest::typeInto(*window, recovery::Limit, "350");
+    uitest::typeInto(*window, recovery::Current, "349");
     uitest::clickButton(*window, "按钮1");
-    uitest::typeInto(*window, "编辑框4", "2");
-    uitest::typeInto(*window, "编辑框5", "1.5");
+    uitest::typeInto(*window, gems::Level, "2");
+    uitest::typeInto(*window, gems::Price, "1.5");
     uitest::clickButton(*window, "按钮2");
-    EXPECT_EQ(window->text("编辑框3"), "0.016666666666666666");
-    EXPECT_EQ(window->text("编辑框9"), "4");
+    EXPECT_EQ(window->text(recovery::Hours), "0.016666666666666666");
+    EXPECT_EQ(window->text(gems::SellingPrice), "4");
 }
 
 TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
-    const std::string_view scratch[] = {"编辑框10", "编辑框11", "编辑框12", "编辑框13"};
+    const std::string_view scratch[] = {recovery::MissingPoints, recovery::PointsPerStep,
+                                        gems::LevelLessOne, gems::PowerOfLevel};
     const auto check = [&](const char* when) {
         SCOPED_TRACE(when);
         for (std::string_view name : scratch) {
@@ -166,7 +170,7 @@ TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
             EXPECT_EQ(window->control(name)->focusPolicy(), Qt::NoFocus) << name;
         }
         // Once round the whole chain: focus only ever rests on visible fields and buttons.
-        window->control("编辑框1")->setFocus();
+        window->control(recovery::Limit)->setFocus();
         for (int step = 0; step < 25; ++step) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
@@ -177,12 +181,12 @@ TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
         }
     };
     check("when the window first shows");
-    uitest::typeInto(*window, "编辑框1", "600");
-    uitest::typeInto(*window, "编辑框2", "100");
+    uitest::typeInto(*window, recovery::Limit, "600");
+    uitest::typeInto(*window, recovery::Current, "100");
     uitest::clickButton(*window, "按钮1");
-    uitest::typeInto(*window, "编辑框4", "5");
+    uitest::typeInto(*window, gems::Level, "5");
     uitest::clickButton(*window, "按钮2");
-    EXPECT_EQ(window->text("编辑框10"), "500") << "the scratch field is a real field";
+    EXPECT_EQ(window->text(recovery::MissingPoints), "500") << "the scratch field is a real field";
     check("after calculating");
     uitest::clickButton(*window, "按钮7");
     check("after clearing");
@@ -206,7 +210,7 @@ const PressCase PressCases[] = {
 };
 
 TEST_F(StartedProgram, LinkAreasOpenThePortalOncePerLeftPress) {
-    const QUrl portal(QStringLiteral("https://") + qs(portal::Address) + QLatin1Char('/'));
+    const QUrl portal(QStringLiteral("https://") + toQString(portal::Address) + QLatin1Char('/'));
     for (const PressCase& c : PressCases) {
         SCOPED_TRACE(c.where);
         browser.opened.clear();

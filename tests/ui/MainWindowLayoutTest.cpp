@@ -1,6 +1,7 @@
 // The main window as built from its table: the invariants that a slip in the
 // table or the builder breaks, not a second copy of the table.
 #include "UiTestSupport.h"
+#include "calc/MainWindowFields.h"
 #include "ui/Look.h"
 #include "ui/TransparentLabel.h"
 #include "ui/WindowBuilder.h"
@@ -21,11 +22,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace ui;
-using uitest::qs;
+using ui::toQString;
 
 class MainWindowLayout : public ::testing::Test {
 protected:
@@ -57,6 +59,48 @@ TEST_F(MainWindowLayout, HasFiftyOneControlsOfTheRightKindsUnderUniqueNames) {
     EXPECT_EQ(window->findChildren<QPushButton*>().size(), 7);
     EXPECT_EQ(window->findChildren<QGroupBox*>().size(), 2);
     EXPECT_EQ(window->findChildren<TransparentLabel*>().size(), 2);
+}
+
+// The one home of the field names against the names the window must have:
+// a slip there would move a calculation onto another field.
+TEST_F(MainWindowLayout, FieldsHeaderNamesTheWindowsEditBoxes) {
+    using namespace calc::main_window;
+    struct Case {
+        std::string_view role;
+        const char* name;
+        bool visible;
+    };
+    const Case cases[] = {
+        {recovery::Limit, "编辑框1", true},
+        {recovery::Current, "编辑框2", true},
+        {recovery::Hours, "编辑框3", true},
+        {recovery::MissingPoints, "编辑框10", false},
+        {recovery::PointsPerStep, "编辑框11", false},
+        {gems::Level, "编辑框4", true},
+        {gems::Price, "编辑框5", true},
+        {gems::Stamina, "编辑框6", true},
+        {gems::LevelOneGems, "编辑框7", true},
+        {gems::CostPrice, "编辑框8", true},
+        {gems::SellingPrice, "编辑框9", true},
+        {gems::LevelLessOne, "编辑框12", false},
+        {gems::PowerOfLevel, "编辑框13", false},
+        {gems::LevelTwoGems, "编辑框14", true},
+        {gems::LevelThreeGems, "编辑框15", true},
+        {gems::LevelFourGems, "编辑框16", true},
+    };
+    std::set<std::string_view> named;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.role, c.name);
+        EXPECT_TRUE(named.insert(c.role).second) << "two roles share a field";
+        auto* edit = window->controlAs<QLineEdit>(c.role);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->isVisible(), c.visible);
+    }
+    const std::vector<std::string_view> cleared(ClearedFields.begin(), ClearedFields.end());
+    EXPECT_EQ(cleared, (std::vector<std::string_view>{
+                           "编辑框4", "编辑框5", "编辑框6", "编辑框7", "编辑框8", "编辑框9",
+                           "编辑框14", "编辑框15", "编辑框16", "编辑框1", "编辑框2", "编辑框3"}));
 }
 
 TEST_F(MainWindowLayout, EveryVisibleControlLiesInsideItsContainerAndTheClientArea) {
@@ -99,15 +143,15 @@ TEST_F(MainWindowLayout, EveryVisibleCaptionShowsWhole) {
         SCOPED_TRACE(std::string(row.name));
         QWidget* control = window->control(row.name);
         const QFontMetrics metrics(control->font());
-        const int advance = metrics.horizontalAdvance(qs(row.caption));
+        const int advance = metrics.horizontalAdvance(toQString(row.caption));
         if (auto* wrapped = qobject_cast<WrapLabel*>(control)) {
             const QStringList lines = wrapped->lines();
-            EXPECT_EQ(lines.join(QString()), qs(row.caption));
+            EXPECT_EQ(lines.join(QString()), toQString(row.caption));
             EXPECT_LE(lines.size() * WrapLabel::LinePitch, control->height());
             for (const QString& line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line), control->width()) << line.toStdString();
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), qs(row.caption));
+            EXPECT_EQ(label->text(), toQString(row.caption));
             EXPECT_LE(advance, label->contentsRect().width());
             EXPECT_EQ(label->width(), row.width) << "only a caption that does not fit may grow";
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -197,7 +241,7 @@ TEST_F(MainWindowLayout, TabVisitsTheVisibleFieldsAndButtonsInReadingOrder) {
     for (std::string_view name : expected) {
         SCOPED_TRACE(std::string(name));
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), qs(name));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), toQString(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("编辑框1"))

@@ -1,5 +1,6 @@
 // Opening, reopening and closing windows through the runtime.
 #include "UiTestSupport.h"
+#include "calc/MainWindowFields.h"
 #include "ui/Runtime.h"
 #include "ui/windows/Windows.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace calc::main_window;
 
 using namespace ui;
 
@@ -67,10 +70,10 @@ TEST_F(OpenWindows, AClosedWindowIsDestroyedAndReopensEmpty) {
 TEST_F(OpenWindows, OpeningDoesNotBlockTheMainWindow) {
     LoadWindow(NoteWindow);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    uitest::typeInto(*main, "编辑框1", "600");
-    uitest::typeInto(*main, "编辑框2", "100");
+    uitest::typeInto(*main, recovery::Limit, "600");
+    uitest::typeInto(*main, recovery::Current, "100");
     uitest::clickButton(*main, "按钮1");
-    EXPECT_EQ(main->text("编辑框3"), "5.208333333333333");
+    EXPECT_EQ(main->text(recovery::Hours), "5.208333333333333");
 }
 
 TEST_F(OpenWindows, DisposingTheMainWindowTakesTheOthersAlong) {

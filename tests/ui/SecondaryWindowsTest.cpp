@@ -17,12 +17,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace ui;
+using ui::toQString;
 using uitest::clickButton;
-using uitest::qs;
 using uitest::settle;
 
 struct Opener {
@@ -84,10 +85,10 @@ protected:
 };
 
 TEST_P(SecondaryWindowsTest, ButtonOpensTheWindowOnceAndASecondPressRaisesIt) {
-    const QString name = qs(definition().name);
+    const QString name = toQString(definition().name);
     Window* first = open();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->windowTitle(), qs(definition().caption));
+    EXPECT_EQ(first->windowTitle(), toQString(definition().caption));
     EXPECT_EQ(liveWindowsNamed(name), 1);
 
     main_->activateWindow();
@@ -122,6 +123,16 @@ TEST_P(SecondaryWindowsTest, ClosingItKeepsTheMainWindowRunning) {
     EXPECT_TRUE(main_->isVisible());
     // And it opens again from its button.
     EXPECT_NE(open(), nullptr);
+}
+
+// Every window but the main window is one of the openers' windows.
+TEST(SecondaryWindowOpeners, CoverEveryWindowButTheMainWindow) {
+    std::vector<const WindowDef*> opened;
+    for (const Opener& opener : Openers)
+        opened.push_back(&opener.definition());
+    std::vector<const WindowDef*> secondary(windows::All().begin() + 1, windows::All().end());
+    EXPECT_EQ(windows::All().front(), &windows::MainWindow());
+    EXPECT_EQ(opened, secondary);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOpener, SecondaryWindowsTest, ::testing::ValuesIn(Openers),

@@ -1,6 +1,7 @@
 // The skin at start-up: written beside the program, applied, removed again,
 // and never a way to write through a link or into someone else's file.
 #include "UiTestSupport.h"
+#include "calc/MainWindowFields.h"
 #include "ui/Runtime.h"
 #include "ui/Skin.h"
 #include "ui/WindowActions.h"
@@ -21,8 +22,10 @@
 
 namespace {
 
+using namespace calc::main_window;
+
 using namespace ui;
-using uitest::qs;
+using ui::toQString;
 using uitest::readAll;
 using uitest::writeFile;
 
@@ -49,10 +52,10 @@ protected:
 
     // The program still works: one calculation through the window.
     void calculates() {
-        uitest::typeInto(*window, "编辑框1", "600");
-        uitest::typeInto(*window, "编辑框2", "100");
+        uitest::typeInto(*window, recovery::Limit, "600");
+        uitest::typeInto(*window, recovery::Current, "100");
         uitest::clickButton(*window, "按钮1");
-        EXPECT_EQ(window->text("编辑框3"), "5.208333333333333");
+        EXPECT_EQ(window->text(recovery::Hours), "5.208333333333333");
     }
 
     uitest::ScratchProgramDirectory directory;
@@ -63,6 +66,13 @@ TEST(EmbeddedSkin, IsALeanStyleSheetWithTheMarker) {
     const QByteArray skin = EmbeddedSkin();
     EXPECT_TRUE(skin.startsWith(QByteArray(SkinMarker.data(), SkinMarker.size())));
     EXPECT_LT(skin.size(), 8 * 1024);
+}
+
+// The one home of the skin file's name against the name players know.
+TEST(SkinFileName, IsTheNameInTheProgramDirectory) {
+    EXPECT_EQ(identity::SkinFileName, "皮肤.skn");
+    uitest::ScratchProgramDirectory directory;
+    EXPECT_EQ(directory.skinFile(), directory.path() + QStringLiteral("皮肤.skn"));
 }
 
 TEST_F(SkinAtStartUp, IsAppliedAndLeavesNoFile) {
@@ -264,7 +274,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
     // The empty text is what ProgramDirectory gives when it cannot find it;
     // joined with the file's name it would be a path in the working directory.
     QTemporaryDir working;
-    writeFile(working.filePath(QStringLiteral("皮肤.skn")),
+    writeFile(working.filePath(toQString(identity::SkinFileName)),
               "/* tollimar-skin 1 */\nQWidget { color: red; }");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working.path()));
@@ -273,7 +283,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
     QDir::setCurrent(previous);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
-    EXPECT_EQ(readAll(working.filePath(QStringLiteral("皮肤.skn"))),
+    EXPECT_EQ(readAll(working.filePath(toQString(identity::SkinFileName))),
               QByteArray("/* tollimar-skin 1 */\nQWidget { color: red; }"))
         << "a file outside the program's folder was touched";
     EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
@@ -281,7 +291,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
 }
 
 TEST(ProgramDirectory, IsTheExecutablesDirectoryEndingWithASeparator) {
-    const QString directory = qs(ProgramDirectory());
+    const QString directory = toQString(ProgramDirectory());
     EXPECT_TRUE(directory.endsWith(QDir::separator()));
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(directory)),
               QDir::cleanPath(QCoreApplication::applicationDirPath()));

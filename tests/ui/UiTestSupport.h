@@ -3,7 +3,9 @@
 // Helpers shared by the UI tests: real input events delivered the way the
 // window system would, and a scratch program directory.
 
+#include "ui/Identity.h"
 #include "ui/Runtime.h"
+#include "ui/Text.h"
 #include "ui/Window.h"
 
 #include <QCoreApplication>
@@ -17,10 +19,6 @@
 #include <string_view>
 
 namespace uitest {
-
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Lets closed windows finish their deletion, as the event loop would.
 inline void settle() {
@@ -52,7 +50,7 @@ inline void typeInto(ui::Window& window, std::string_view name, std::string_view
     QLineEdit* edit = field(window, name);
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
-    QTest::keyClicks(edit, qs(text));
+    QTest::keyClicks(edit, ui::toQString(text));
 }
 
 inline void clickButton(ui::Window& window, std::string_view name) {
@@ -90,7 +88,7 @@ public:
 
     // With the separator at the end, as ProgramDirectory gives it.
     QString path() const { return QDir::toNativeSeparators(dir_.path()) + QDir::separator(); }
-    QString skinFile() const { return path() + QStringLiteral("皮肤.skn"); }
+    QString skinFile() const { return path() + ui::toQString(ui::identity::SkinFileName); }
 
 private:
     QTemporaryDir dir_;

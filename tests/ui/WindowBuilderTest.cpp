@@ -20,7 +20,7 @@
 namespace {
 
 using namespace ui;
-using uitest::qs;
+using ui::toQString;
 
 std::vector<std::string_view> ran; // handler names, in the order they ran
 
@@ -95,7 +95,7 @@ TEST_F(WindowBuilderTest, ControlsLieAtTheirRowsPositionsInsideTheirContainers) 
     };
     window->controlAs<QTabWidget>("夹")->setCurrentIndex(1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(qs(c.name).toStdString());
+        SCOPED_TRACE(toQString(c.name).toStdString());
         EXPECT_EQ(placed(c.name), c.inWindow);
     }
     EXPECT_EQ(window->control("标签红")->parentWidget(), window->control("框"));
@@ -183,7 +183,7 @@ TEST(WindowBindings, EveryEventControlOfEveryWindowHoldsItsHandler) {
             const bool raisesEvents = row.kind == Kind::Button ||
                                       row.kind == Kind::TransparentLabel ||
                                       row.kind == Kind::PictureBox || row.kind == Kind::TabControl;
-            EXPECT_EQ(row.handler != nullptr, raisesEvents) << qs(row.name).toStdString();
+            EXPECT_EQ(row.handler != nullptr, raisesEvents) << toQString(row.name).toStdString();
         }
     }
     EXPECT_NE(windows::MainWindow().createdHandler, nullptr) << "the skin is applied when created";

@@ -1,5 +1,6 @@
 #include "calc/Calculations.h"
 #include "calc/MainWindowFields.h"
+#include "ui/Identity.h"
 #include "ui/Portal.h"
 #include "ui/WindowActions.h"
 #include "ui/windows/Calculation.h"
@@ -93,7 +94,7 @@ constexpr ControlDef Controls[] = {
 const WindowDef& MainWindow() {
     static const WindowDef definition{
         .name = "MainWindow",
-        .caption = "Tollimar V1.0      BY:Orvesk",
+        .caption = identity::MainWindowCaption,
         .width = 399,
         .height = 273,
         .icon = ":/resources/tollimar-48.png",
