@@ -1,6 +1,9 @@
 // The program's own start-up, the very sequence main() runs (runtime, main
 // window, skin written, applied and removed), ending once the main window has
-// painted its first frame.
+// painted its first frame. Built a second time with TOLLIMAR_BENCH_NO_SKIN,
+// it runs from a program directory that does not exist, so the skin file
+// cannot be written and no skin is applied: the difference is the skin's own
+// cost.
 #include "ui/Program.h"
 
 #include "FirstFrame.h"
@@ -8,6 +11,9 @@
 #include "ui/Window.h"
 
 int main(int, char** argv) {
+#ifdef TOLLIMAR_BENCH_NO_SKIN
+    ui::seams::OverrideProgramDirectory("/nonexistent/tollimar-bench/");
+#endif
     ui::Window& window = ui::StartProgram(argv[0]);
     new bench::QuitAfterFirstFrame(&window); // owned by the window
     ui::RunMessageLoop();
