@@ -2,8 +2,9 @@
 
 #include "Fields.h"
 
-// The handlers behind the calculator buttons. Each runs its fixed sequence of
-// steps on the fields of one window and keeps nothing between clicks.
+// The calculations behind the calculator buttons (the window tables bind them
+// through ui/windows/Calculation.h). Each runs its fixed sequence of steps on
+// the fields of one window and keeps nothing between clicks.
 namespace calc {
 
 void CalculateRecoveryTime(Fields& mainWindow);

@@ -5,7 +5,8 @@
 
 namespace calc {
 
-// The edit-box texts of one window, addressed by control name ("编辑框10").
+// The edit-box texts of one window, addressed by control name ("编辑框10"; the
+// names are in MainWindowFields.h and BatchWindowFields.h).
 // A calculation sees its window only through this interface, so a real window
 // and an in-memory double are interchangeable. Texts are UTF-8.
 class Fields {

@@ -18,7 +18,8 @@ QStringList FontFamilies();
 // Every label of every window aligns its text the same way.
 inline constexpr Qt::Alignment LabelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-// Fusion with the base metrics below, and the default font.
+// Fusion with the metrics a fixed pixel layout needs (one-pixel frames,
+// group-box captions on the frame line), and the font of FontFamilies().
 void Apply(QApplication& application);
 
 } // namespace ui::look

@@ -1,5 +1,8 @@
 #pragma once
 
+// Field names by number and a window that rewrites one field, for the
+// calculation tests.
+
 #include "calc/Fields.h"
 #include "tests/support/MemoryFields.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A window's fields in memory for the calculation tests.
+
 #include "calc/Fields.h"
 
 #include <functional>
