@@ -172,7 +172,7 @@ void mapFloor(benchmark::State& state, const Click& click) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::StartRuntime(argv[0]);
+    ui::Runtime runtime(argv[0]);
     static const std::vector<Click> all = clicks();
     const std::pair<const char*, void (*)(benchmark::State&, const Click&)> kinds[] = {
         {"Window", onWindow},

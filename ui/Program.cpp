@@ -10,12 +10,11 @@
 
 namespace ui {
 
-Window& StartProgram(const char* programName) {
+Window& StartProgram() {
     // Round to nearest with every floating-point exception masked: the
     // arithmetic relies on infinities and NaN, never on traps.
     std::fesetenv(FE_DFL_ENV);
 
-    StartRuntime(programName);
     // Lets a desktop tie the running window to the launcher entry and icon.
     QGuiApplication::setDesktopFileName(toQString(identity::AppId));
     return LoadStartWindow(windows::MainWindow());

@@ -7,10 +7,10 @@ namespace ui {
 
 class Window;
 
-// Sets the floating-point environment the arithmetic relies on, starts the
-// runtime, names the desktop entry the running program belongs to and loads
-// the main window (its skin applied before the first frame). The caller runs
-// the message loop.
-Window& StartProgram(const char* programName);
+// Sets the floating-point environment the arithmetic relies on, names the
+// desktop entry the running program belongs to and loads the main window on
+// the running runtime (Runtime.h); its created handler applies the skin. The
+// caller runs the message loop.
+Window& StartProgram();
 
 } // namespace ui

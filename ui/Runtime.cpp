@@ -3,13 +3,11 @@
 #include "ui/Look.h"
 #include "ui/NativeWindowGone.h"
 #include "ui/SessionBus.h"
-#include "ui/Text.h"
 #include "ui/Window.h"
 #include "ui/WindowBuilder.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,7 +15,21 @@
 namespace ui {
 namespace {
 
-struct OpenEntry {
+// The application object knows the runtime that owns it, so the operations
+// find their runtime through Qt's own application instance.
+class Application final : public QApplication {
+public:
+    Application(int& argc, char** argv, Runtime& runtime)
+        : QApplication(argc, argv), runtime_(runtime) {}
+    Runtime& runtime() const { return runtime_; }
+
+private:
+    Runtime& runtime_;
+};
+
+} // namespace
+
+struct Runtime::OpenEntry {
     const WindowDef* definition;
     // Held as a plain QObject: while a window is being destroyed it is no
     // longer a Window, and a QPointer<Window> would cast it to one.
@@ -26,83 +38,89 @@ struct OpenEntry {
     Window* window() const { return object ? static_cast<Window*>(object.data()) : nullptr; }
 };
 
-// The windows that are open now; a closed window drops out of it.
-std::vector<OpenEntry>& openWindows() {
-    static std::vector<OpenEntry> windows;
-    return windows;
+Runtime::Runtime(const char* programName)
+    : argv_{const_cast<char*>(programName ? programName : "tollimar"), nullptr} {
+    if (QCoreApplication::instance())
+        qFatal("a runtime is already running");
+    NeverStartASessionBus();
+    // Qt sees the program name and nothing else of the command line.
+    application_ = std::make_unique<Application>(argc_, argv_, *this);
+    look::Apply(*application_);
 }
 
-const WindowDef*& startDefinition() {
-    static const WindowDef* definition = nullptr;
-    return definition;
+Runtime::~Runtime() {
+    endProgram(0);
+    application_.reset();
+}
+
+Runtime& Runtime::Running() {
+    auto* application = dynamic_cast<Application*>(QCoreApplication::instance());
+    if (!application)
+        qFatal("no runtime is running");
+    return application->runtime();
 }
 
 // Every other window goes with the start window, and the loop ends.
-void startWindowGone(QObject* gone) {
-    startDefinition() = nullptr;
-    for (OpenEntry& entry : openWindows())
+void Runtime::startWindowGone(const QObject* gone) {
+    start_ = nullptr;
+    for (OpenEntry& entry : open_)
         if (entry.object && entry.object.data() != gone)
             entry.window()->close();
     QCoreApplication::quit();
 }
 
-Window& openNew(const WindowDef& definition) {
+Window& Runtime::openNew(const WindowDef& definition) {
     std::unique_ptr<Window> built = BuildWindow(definition);
     built->setAttribute(Qt::WA_DeleteOnClose);
     Window* window = built.release();
-    openWindows().push_back({&definition, window});
+    open_.push_back({&definition, window});
     window->show();
     return *window;
 }
 
-} // namespace
-
-void StartRuntime(const char* programName) {
-    // Qt sees the program name and nothing else of the command line.
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>(programName ? programName : "tollimar"), nullptr};
-    NeverStartASessionBus();
-    static QApplication* application = new QApplication(argc, argv);
-    look::Apply(*application);
-}
-
-Window& LoadStartWindow(const WindowDef& definition) {
+Window& Runtime::loadStartWindow(const WindowDef& definition) {
     QApplication::setQuitOnLastWindowClosed(false);
     Window& window = openNew(definition);
-    startDefinition() = &definition;
+    start_ = &definition;
     QApplication::setWindowIcon(window.windowIcon());
-    QObject::connect(&window, &QObject::destroyed, &startWindowGone);
+    QObject::connect(&window, &QObject::destroyed, application_.get(),
+                     [this](QObject* gone) { startWindowGone(gone); });
     CloseWhenNativeWindowIsDestroyed(window);
     if (definition.createdHandler)
         definition.createdHandler(window);
     return window;
 }
 
-void RunMessageLoop() {
-    if (startDefinition() && OpenWindow(*startDefinition()))
-        QApplication::exec();
+int Runtime::runMessageLoop() {
+    if (start_ && openWindow(*start_))
+        return QApplication::exec();
+    return 0;
 }
 
-void EndProgram(int exitCode) {
-    for (OpenEntry& entry : openWindows())
+int Runtime::endProgram(int exitCode) {
+    // Windows closed on the way out go first, as the loop would have deleted
+    // them; then every window still open. The start window's end, reported
+    // as it goes, finds nothing else left to close.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<OpenEntry> windows = std::move(open_);
+    open_.clear();
+    for (OpenEntry& entry : windows)
         delete entry.object.data();
-    openWindows().clear();
-    std::exit(exitCode);
+    start_ = nullptr;
+    return exitCode;
 }
 
-Window* OpenWindow(const WindowDef& definition) {
-    auto& windows = openWindows();
+Window* Runtime::openWindow(const WindowDef& definition) {
     // A window that has been closed waits only for its deletion: it counts as gone.
-    std::erase_if(windows,
-                  [](const OpenEntry& e) { return !e.object || !e.window()->isVisible(); });
-    for (const OpenEntry& entry : windows)
+    std::erase_if(open_, [](const OpenEntry& e) { return !e.object || !e.window()->isVisible(); });
+    for (const OpenEntry& entry : open_)
         if (entry.definition == &definition)
             return entry.window();
     return nullptr;
 }
 
-Window& LoadWindow(const WindowDef& definition) {
-    if (Window* open = OpenWindow(definition)) {
+Window& Runtime::loadWindow(const WindowDef& definition) {
+    if (Window* open = openWindow(definition)) {
         open->showNormal();
         open->raise();
         open->activateWindow();
@@ -111,9 +129,33 @@ Window& LoadWindow(const WindowDef& definition) {
     return openNew(definition);
 }
 
-void DisposeWindow(const WindowDef& definition) {
-    if (Window* window = OpenWindow(definition))
+void Runtime::disposeWindow(const WindowDef& definition) {
+    if (Window* window = openWindow(definition))
         window->close(); // deleted once control returns to the loop
+}
+
+Window& LoadStartWindow(const WindowDef& definition) {
+    return Runtime::Running().loadStartWindow(definition);
+}
+
+int RunMessageLoop() {
+    return Runtime::Running().runMessageLoop();
+}
+
+int EndProgram(int exitCode) {
+    return Runtime::Running().endProgram(exitCode);
+}
+
+Window* OpenWindow(const WindowDef& definition) {
+    return Runtime::Running().openWindow(definition);
+}
+
+Window& LoadWindow(const WindowDef& definition) {
+    return Runtime::Running().loadWindow(definition);
+}
+
+void DisposeWindow(const WindowDef& definition) {
+    Runtime::Running().disposeWindow(definition);
 }
 
 } // namespace ui

@@ -1,33 +1,86 @@
 #pragma once
 
-// The core operations that the program runs on: windows, the message loop,
-// the program directory and the two file operations of the skin (these in
-// RuntimeFiles.cpp, on the platform's own file calls in OwnFiles.cpp).
+// The runtime layer the program runs on: one Runtime object owns the
+// application object, the open windows and the files it has written, and the
+// operations below (open and close windows, run the loop, end the program,
+// find the program directory, write and remove the skin file) work on the
+// runtime that is running. The windows' part is in Runtime.cpp, the program
+// directory and the files in RuntimeFiles.cpp, on the platform's own file
+// calls in OwnFiles.cpp. Look, Skin, Shell and WindowActions reach Qt's
+// services for their own jobs; the widgets themselves are made by
+// WindowBuilder.
 
+#include "ui/OwnFiles.h"
 #include "ui/WindowDefinition.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class QApplication;
+class QObject;
 
 namespace ui {
 
 class Window;
 
-// Creates the application object for the program, handing Qt nothing but the
-// program name, and gives it the runtime's look (Look.h).
-void StartRuntime(const char* programName);
+// The program's runtime, from its start to its end: main() holds it, and
+// nothing of it outlives it. One runtime runs at a time; another may start
+// after it has gone.
+class Runtime {
+public:
+    // Creates the application object, handing Qt nothing but the program
+    // name, and gives it the runtime's look (Look.h).
+    explicit Runtime(const char* programName);
+    // Destroys every window still open, then the application object.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime that is running; stops the program when there is none.
+    static Runtime& Running();
+
+    // The operations of the same names below, on this runtime.
+    Window& loadStartWindow(const WindowDef& definition);
+    int runMessageLoop();
+    int endProgram(int exitCode);
+    Window& loadWindow(const WindowDef& definition);
+    void disposeWindow(const WindowDef& definition);
+    Window* openWindow(const WindowDef& definition);
+    std::string programDirectory() const;
+    void overrideProgramDirectory(std::optional<std::string> directory);
+    void writeBytesToFile(const std::string& path, std::span<const char> bytes);
+    void removeFile(const std::string& path);
+    const OwnFiles& filesWritten() const { return written_; }
+
+private:
+    struct OpenEntry;
+    Window& openNew(const WindowDef& definition);
+    void startWindowGone(const QObject* gone);
+
+    int argc_ = 1;
+    char* argv_[2];
+    std::unique_ptr<QApplication> application_;
+    std::vector<OpenEntry> open_; // the windows open now; a closed one drops out
+    const WindowDef* start_ = nullptr;
+    std::optional<std::string> directoryOverride_;
+    OwnFiles written_; // what writeBytesToFile wrote and removeFile has not removed
+};
 
 // Creates and shows the start window with all its controls, then runs its
 // created handler. Closing or disposing this window ends RunMessageLoop.
 Window& LoadStartWindow(const WindowDef& definition);
 
-// Delivers events until the start window is gone.
-void RunMessageLoop();
+// Delivers events until the start window is gone; returns the loop's exit
+// code (0 when the start window ended it).
+int RunMessageLoop();
 
-// Ends the program with every window still open.
-[[noreturn]] void EndProgram(int exitCode);
+// Ends the program with every window: destroys every window still open and
+// hands the exit code back for main() to return.
+int EndProgram(int exitCode);
 
 // Opens the window without blocking the others. A window that is already
 // open is raised and activated instead; a closed window was destroyed, so
@@ -60,7 +113,6 @@ void WriteBytesToFile(const std::string& path, std::span<const char> bytes);
 // in the program's directory; never a link's target and never a directory.
 void RemoveFile(const std::string& path);
 
-class OwnFiles;
 // The files that WriteBytesToFile wrote in full and RemoveFile has not yet
 // removed.
 const OwnFiles& FilesWrittenByThisProcess();

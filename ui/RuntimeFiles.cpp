@@ -11,16 +11,6 @@
 namespace ui {
 namespace {
 
-std::optional<std::string>& directoryOverride() {
-    static std::optional<std::string> directory;
-    return directory;
-}
-
-OwnFiles& writtenFiles() {
-    static OwnFiles files;
-    return files;
-}
-
 #ifdef _WIN32
 constexpr std::string_view Separators = "\\/";
 #else
@@ -39,30 +29,46 @@ bool InProgramDirectory(const std::string& path) {
 
 } // namespace
 
-std::string ProgramDirectory() {
-    if (directoryOverride())
-        return *directoryOverride();
+std::string Runtime::programDirectory() const {
+    if (directoryOverride_)
+        return *directoryOverride_;
     // The empty text when it cannot be found: nothing is then written.
     return ExecutableDirectory().value_or(std::string());
 }
 
-void WriteBytesToFile(const std::string& path, std::span<const char> bytes) {
+void Runtime::overrideProgramDirectory(std::optional<std::string> directory) {
+    directoryOverride_ = std::move(directory);
+}
+
+void Runtime::writeBytesToFile(const std::string& path, std::span<const char> bytes) {
     if (InProgramDirectory(path))
-        writtenFiles().write(path, bytes);
+        written_.write(path, bytes);
+}
+
+void Runtime::removeFile(const std::string& path) {
+    if (InProgramDirectory(path))
+        written_.remove(path);
+}
+
+std::string ProgramDirectory() {
+    return Runtime::Running().programDirectory();
+}
+
+void WriteBytesToFile(const std::string& path, std::span<const char> bytes) {
+    Runtime::Running().writeBytesToFile(path, bytes);
 }
 
 void RemoveFile(const std::string& path) {
-    if (InProgramDirectory(path))
-        writtenFiles().remove(path);
+    Runtime::Running().removeFile(path);
 }
 
 const OwnFiles& FilesWrittenByThisProcess() {
-    return writtenFiles();
+    return Runtime::Running().filesWritten();
 }
 
 namespace seams {
 void OverrideProgramDirectory(std::optional<std::string> directory) {
-    directoryOverride() = std::move(directory);
+    Runtime::Running().overrideProgramDirectory(std::move(directory));
 }
 } // namespace seams
 

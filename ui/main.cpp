@@ -1,8 +1,11 @@
 #include "ui/Program.h"
 #include "ui/Runtime.h"
 
+// The runtime owns the application object and every window; the program ends
+// by returning from here, the windows destroyed first, the application last.
 int main(int, char** argv) {
-    ui::StartProgram(argv[0]);
-    ui::RunMessageLoop();
-    ui::EndProgram(0);
+    ui::Runtime runtime(argv[0]);
+    ui::StartProgram();
+    const int exitCode = ui::RunMessageLoop();
+    return ui::EndProgram(exitCode);
 }

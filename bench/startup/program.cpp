@@ -11,11 +11,12 @@
 #include "ui/Window.h"
 
 int main(int, char** argv) {
+    ui::Runtime runtime(argv[0]);
 #ifdef TOLLIMAR_BENCH_NO_SKIN
     ui::seams::OverrideProgramDirectory("/nonexistent/tollimar-bench/");
 #endif
-    ui::Window& window = ui::StartProgram(argv[0]);
+    ui::Window& window = ui::StartProgram();
     new bench::QuitAfterFirstFrame(&window); // owned by the window
-    ui::RunMessageLoop();
-    ui::EndProgram(0);
+    const int exitCode = ui::RunMessageLoop();
+    return ui::EndProgram(exitCode);
 }

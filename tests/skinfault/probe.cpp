@@ -49,7 +49,7 @@ int main(int, char** argv) {
 
     std::printf("xfsz: %s\n", fileSizeSignal());
     std::fesetenv(FE_DFL_ENV);
-    ui::StartRuntime(argv[0]);
+    ui::Runtime runtime(argv[0]);
     ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
     int exitCode = 1;
     QTimer::singleShot(0, [&] {
@@ -63,5 +63,5 @@ int main(int, char** argv) {
         ui::DisposeWindow(ui::windows::MainWindow());
     });
     ui::RunMessageLoop();
-    return exitCode;
+    return ui::EndProgram(exitCode);
 }

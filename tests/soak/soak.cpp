@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tollimar-soak");
 
-    ui::StartRuntime(argv[0]);
+    ui::Runtime runtime(argv[0]);
     ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
     int exitCode = 0;
     QTimer::singleShot(0, [&] {
@@ -210,5 +210,5 @@ int main(int argc, char** argv) {
         ui::DisposeWindow(ui::windows::MainWindow());
     });
     ui::RunMessageLoop();
-    return exitCode;
+    return ui::EndProgram(exitCode);
 }

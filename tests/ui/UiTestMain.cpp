@@ -1,9 +1,9 @@
-// The UI tests run under the offscreen platform with the program's own look,
-// and never start a session bus helper that would outlive them.
+// The UI tests run under the offscreen platform on the program's own runtime
+// (with its look), and never start a session bus helper that would outlive
+// them.
 #include "tests/support/QtTestEnvironment.h"
-#include "ui/Look.h"
+#include "ui/Runtime.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_WIN
@@ -33,7 +33,6 @@ QByteArray uitest::readSharingDelete(const QString& path) {
 int main(int argc, char** argv) {
     support::PrepareQtTestEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    ui::look::Apply(application);
+    ui::Runtime runtime(argv[0]);
     return RUN_ALL_TESTS();
 }

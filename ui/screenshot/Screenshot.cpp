@@ -3,7 +3,6 @@
 // platform: tollimar_screenshot <window name> <output.png> [plain] [example]
 #include "calc/Calculations.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Look.h"
 #include "ui/Runtime.h"
 #include "ui/Window.h"
 #include "ui/windows/Windows.h"
@@ -23,8 +22,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    QApplication application(argc, argv);
-    ui::look::Apply(application);
+    ui::Runtime runtime(argv[0]);
 
     // The skin file goes to a scratch directory, never beside this tool.
     QTemporaryDir scratch;
@@ -44,7 +42,7 @@ int main(int argc, char** argv) {
     // "example": the main window with the worked examples computed.
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "plain") == 0)
-            application.setStyleSheet(QString());
+            qApp->setStyleSheet(QString());
         if (std::strcmp(argv[i], "example") == 0) {
             using namespace calc::main_window;
             for (auto [field, text] : {std::pair{recovery::Limit, "600"},
