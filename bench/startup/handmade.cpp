@@ -4,6 +4,7 @@
 // Like the other start-ups it quits once the window has painted its first
 // frame.
 #include "FirstFrame.h"
+#include "ui/Identity.h"
 #include "ui/Portal.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ int main(int, char** argv) {
     QApplication::setFont(programFont());
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Tollimar V1.0      BY:Orvesk"));
+    window.setWindowTitle(utf8(ui::identity::MainWindowCaption));
     window.setFixedSize(399, 273);
     window.move(50, 50);
 
