@@ -1,6 +1,7 @@
 // What a player reads in the main window's edit boxes: the text line inside
 // the frame, and the whole text on hover.
 #include "UiTestSupport.h"
+#include "calc/MainWindowFields.h"
 #include "ui/FieldTip.h"
 #include "ui/Runtime.h"
 #include "ui/WindowBuilder.h"
@@ -21,8 +22,10 @@
 
 namespace {
 
+using namespace calc::main_window;
+
 using namespace ui;
-using uitest::qs;
+using ui::toQString;
 
 class ReadableFields : public ::testing::Test {
 protected:
@@ -38,8 +41,8 @@ protected:
 
     // The worked example of the gem calculator, typed and clicked.
     void computeLevelTenAtPriceThree() {
-        uitest::typeInto(*window, "编辑框4", "10");
-        uitest::typeInto(*window, "编辑框5", "3");
+        uitest::typeInto(*window, gems::Level, "10");
+        uitest::typeInto(*window, gems::Price, "3");
         uitest::clickButton(*window, "按钮2");
     }
 
@@ -63,7 +66,7 @@ protected:
     // A fixed "now" for the recovery tip: 09:25 on 20 December 2026, in UTC
     // so that no time zone of the machine moves it.
     void clockAt(QDate date, QTime time) {
-        auto* tip = uitest::field(*window, "编辑框3")->findChild<FieldTip*>();
+        auto* tip = uitest::field(*window, recovery::Hours)->findChild<FieldTip*>();
         ASSERT_NE(tip, nullptr);
         tip->setClock([=] { return QDateTime(date, time, QTimeZone::utc()); });
     }
@@ -74,66 +77,68 @@ protected:
 
 TEST_F(ReadableFields, ACutResultShowsItsWholeTextAndOneThatFitsShowsNone) {
     computeLevelTenAtPriceThree();
-    ASSERT_EQ(window->text("编辑框6"), "10130");
-    EXPECT_EQ(hover("编辑框6"), QStringLiteral("10130"));
-    ASSERT_EQ(window->text("编辑框7"), "512");
-    EXPECT_EQ(hover("编辑框7"), std::nullopt);
-    EXPECT_EQ(hover("编辑框1"), std::nullopt) << "an empty field";
+    ASSERT_EQ(window->text(gems::Stamina), "10130");
+    EXPECT_EQ(hover(gems::Stamina), QStringLiteral("10130"));
+    ASSERT_EQ(window->text(gems::LevelOneGems), "512");
+    EXPECT_EQ(hover(gems::LevelOneGems), std::nullopt);
+    EXPECT_EQ(hover(recovery::Limit), std::nullopt) << "an empty field";
 }
 
 TEST_F(ReadableFields, TheTipFollowsTheTextAsItIsWhenItShows) {
-    uitest::typeInto(*window, "编辑框1", "600");
-    EXPECT_EQ(hover("编辑框1"), std::nullopt);
-    uitest::typeInto(*window, "编辑框1", "6000000000");
-    EXPECT_EQ(hover("编辑框1"), QStringLiteral("6000000000"));
-    uitest::typeInto(*window, "编辑框1", "60");
-    EXPECT_EQ(hover("编辑框1"), std::nullopt);
+    uitest::typeInto(*window, recovery::Limit, "600");
+    EXPECT_EQ(hover(recovery::Limit), std::nullopt);
+    uitest::typeInto(*window, recovery::Limit, "6000000000");
+    EXPECT_EQ(hover(recovery::Limit), QStringLiteral("6000000000"));
+    uitest::typeInto(*window, recovery::Limit, "60");
+    EXPECT_EQ(hover(recovery::Limit), std::nullopt);
 }
 
 TEST_F(ReadableFields, HoursTellHoursMinutesSecondsAndWhenThePointsAreFull) {
-    uitest::typeInto(*window, "编辑框1", "600");
-    uitest::typeInto(*window, "编辑框2", "100");
+    uitest::typeInto(*window, recovery::Limit, "600");
+    uitest::typeInto(*window, recovery::Current, "100");
     uitest::clickButton(*window, "按钮1");
-    ASSERT_EQ(window->text("编辑框3"), "5.208333333333333");
+    ASSERT_EQ(window->text(recovery::Hours), "5.208333333333333");
 
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
-    EXPECT_EQ(hover("编辑框3"), qs("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 14:37 回满"));
+    EXPECT_EQ(hover(recovery::Hours),
+              toQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 14:37 回满"));
     clockAt(QDate(2026, 12, 20), QTime(20, 0, 0));
-    EXPECT_EQ(hover("编辑框3"),
-              qs("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
+    EXPECT_EQ(hover(recovery::Hours),
+              toQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
     clockAt(QDate(2026, 12, 31), QTime(20, 0, 0));
-    EXPECT_EQ(hover("编辑框3"),
-              qs("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
+    EXPECT_EQ(hover(recovery::Hours),
+              toQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
 }
 
 TEST_F(ReadableFields, HoursThatFitStillTellTheTimeAndFarOnesTheDate) {
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
-    window->setText("编辑框3", "2");
-    EXPECT_EQ(hover("编辑框3"), qs("2 小时 = 2 小时 0 分 0 秒，约 11:25 回满"));
-    window->setText("编辑框3", "100");
-    EXPECT_EQ(hover("编辑框3"), qs("100 小时 = 100 小时 0 分 0 秒，约 12月24日 13:25 回满"));
-    window->setText("编辑框3", "300");
-    EXPECT_EQ(hover("编辑框3"), qs("300 小时 = 300 小时 0 分 0 秒，约 2027年1月1日 21:25 回满"));
-    window->setText("编辑框3", "-0");
-    EXPECT_EQ(hover("编辑框3"), qs("-0 小时 = 0 小时 0 分 0 秒，约 09:25 回满"));
+    window->setText(recovery::Hours, "2");
+    EXPECT_EQ(hover(recovery::Hours), toQString("2 小时 = 2 小时 0 分 0 秒，约 11:25 回满"));
+    window->setText(recovery::Hours, "100");
+    EXPECT_EQ(hover(recovery::Hours),
+              toQString("100 小时 = 100 小时 0 分 0 秒，约 12月24日 13:25 回满"));
+    window->setText(recovery::Hours, "300");
+    EXPECT_EQ(hover(recovery::Hours),
+              toQString("300 小时 = 300 小时 0 分 0 秒，约 2027年1月1日 21:25 回满"));
+    window->setText(recovery::Hours, "-0");
+    EXPECT_EQ(hover(recovery::Hours), toQString("-0 小时 = 0 小时 0 分 0 秒，约 09:25 回满"));
 }
 
 TEST_F(ReadableFields, HoursThatAreNoWaitShowOnlyTheText) {
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
     for (const char* text : {"inf", "nan", "-4", "-inf", "1e+09", "1e+300"}) {
         SCOPED_TRACE(text);
-        window->setText("编辑框3", text);
-        EXPECT_EQ(hover("编辑框3"), qs(text));
+        window->setText(recovery::Hours, text);
+        EXPECT_EQ(hover(recovery::Hours), toQString(text));
     }
-    window->setText("编辑框3", "");
-    EXPECT_EQ(hover("编辑框3"), std::nullopt);
+    window->setText(recovery::Hours, "");
+    EXPECT_EQ(hover(recovery::Hours), std::nullopt);
 }
 
 // Every field a player sees, in every window, tells its whole text on hover;
 // a hidden scratch field never shows, so it has no tip.
 TEST(FieldTips, EveryVisibleEditBoxOfEveryWindowHasOne) {
-    for (const WindowDef* definition : {&windows::MainWindow(), &windows::BatchWindow(),
-                                        &windows::FurnitureWindow(), &windows::AuthorWindow()}) {
+    for (const WindowDef* definition : windows::All()) {
         const std::unique_ptr<Window> built = BuildWindow(*definition);
         for (const ControlDef& row : definition->controls) {
             if (row.kind != Kind::EditBox)
@@ -211,7 +216,7 @@ TEST_F(ReadableFields, CaretAndSelectionStayInsideTheFrame) {
         SCOPED_TRACE(edit->objectName().toStdString());
         edit->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
-        edit->setText(qs("中8"));
+        edit->setText(toQString("中8"));
         for (const bool selected : {false, true}) {
             SCOPED_TRACE(selected ? "selected" : "caret");
             if (selected)
