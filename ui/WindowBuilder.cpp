@@ -277,39 +277,47 @@ const ControlDef* findRow(const WindowDef& definition, std::string_view name) {
     return found == definition.controls.end() ? nullptr : &*found;
 }
 
+// The pages a container offers its controls: a tab control's titles, or the
+// one inside of a group box.
+long pagesOf(const ControlDef& container) {
+    if (container.kind != Kind::TabControl)
+        return 1;
+    return std::count(container.caption.begin(), container.caption.end(), '|') + 1;
+}
+
+void checkContainer(const WindowDef& definition, const ControlDef& row) {
+    const ControlDef* container = findRow(definition, row.container);
+    if (!container)
+        tableFault(definition, QStringLiteral("%1 lies in %2, which the window does not have")
+                                   .arg(toQString(row.name), toQString(row.container)));
+    if (row.page < 0 || row.page >= pagesOf(*container))
+        tableFault(definition, QStringLiteral("%1 lies on page %2 of %3, which has no such page")
+                                   .arg(toQString(row.name))
+                                   .arg(row.page)
+                                   .arg(toQString(row.container)));
+}
+
+void checkDefaultButton(const WindowDef& definition, const ControlDef& row) {
+    const ControlDef* button = findRow(definition, row.defaultButton);
+    if (row.kind != Kind::EditBox || !button || button->kind != Kind::Button)
+        tableFault(definition,
+                   QStringLiteral("%1 names %2 as its default button, which is no button of the "
+                                  "window")
+                       .arg(toQString(row.name), toQString(row.defaultButton)));
+}
+
 // Every name once; every container, tab page and default button one that the
 // window has.
 void checkTable(const WindowDef& definition) {
     std::set<std::string_view> names;
     for (const ControlDef& row : definition.controls) {
-        const QString name = toQString(row.name);
         if (!names.insert(row.name).second)
-            tableFault(definition, QStringLiteral("two controls are named %1").arg(name));
-        if (!row.container.empty()) {
-            const ControlDef* container = findRow(definition, row.container);
-            if (!container)
-                tableFault(definition,
-                           QStringLiteral("%1 lies in %2, which the window does not have")
-                               .arg(name, toQString(row.container)));
-            const auto pages =
-                container->kind == Kind::TabControl
-                    ? std::count(container->caption.begin(), container->caption.end(), '|') + 1
-                    : 1;
-            if (row.page < 0 || row.page >= pages)
-                tableFault(definition,
-                           QStringLiteral("%1 lies on page %2 of %3, which has no such page")
-                               .arg(name)
-                               .arg(row.page)
-                               .arg(toQString(row.container)));
-        }
-        if (!row.defaultButton.empty()) {
-            const ControlDef* button = findRow(definition, row.defaultButton);
-            if (row.kind != Kind::EditBox || !button || button->kind != Kind::Button)
-                tableFault(definition,
-                           QStringLiteral("%1 names %2 as its default button, which is no button "
-                                          "of the window")
-                               .arg(name, toQString(row.defaultButton)));
-        }
+            tableFault(definition,
+                       QStringLiteral("two controls are named %1").arg(toQString(row.name)));
+        if (!row.container.empty())
+            checkContainer(definition, row);
+        if (!row.defaultButton.empty())
+            checkDefaultButton(definition, row);
     }
 }
 
@@ -326,31 +334,37 @@ Window::ControlIndex makeControls(Window& window) {
     return made;
 }
 
+// The control into its container at the rectangle. A tab page sits wherever
+// the style puts it, so the page's placer keeps the control where the row
+// measures it from: the tab control.
+using Placers = std::map<QTabWidget*, TabPagePlacer*>;
+void putInContainer(QWidget* control, QWidget* container, const ControlDef& row, QRect rect,
+                    Placers& placers) {
+    auto* tabs = qobject_cast<QTabWidget*>(container);
+    QWidget* parent = tabs ? tabs->widget(row.page) : container;
+    control->setParent(parent);
+    control->setGeometry(rect);
+    if (tabs) {
+        TabPagePlacer*& placer = placers[tabs];
+        if (!placer)
+            placer = new TabPagePlacer(tabs);
+        placer->add(parent, control, rect.topLeft());
+    }
+}
+
 // Each control into its container at its row's place, shown or hidden. A
 // container may come after its controls in a table, so this runs once every
 // widget exists. A press area ends up above whatever it covers.
 void placeControls(Window& window) {
     std::vector<QWidget*> raised;
-    std::map<QTabWidget*, TabPagePlacer*> placers;
+    Placers placers;
     for (const ControlDef& row : window.definition().controls) {
         QWidget* control = window.control(row.name);
         QRect rect(row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control); label && row.kind == Kind::Label)
             rect = labelRect(label, row);
-
-        QWidget* parent = row.container.empty() ? &window : window.control(row.container);
-        if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
-            QWidget* page = tabs->widget(row.page);
-            control->setParent(page);
-            control->setGeometry(rect);
-            TabPagePlacer*& placer = placers[tabs];
-            if (!placer)
-                placer = new TabPagePlacer(tabs);
-            placer->add(page, control, rect.topLeft());
-        } else {
-            control->setParent(parent);
-            control->setGeometry(rect);
-        }
+        QWidget* container = row.container.empty() ? &window : window.control(row.container);
+        putInContainer(control, container, row, rect, placers);
 
         if (row.pointer == Pointer::Hand)
             control->setCursor(Qt::PointingHandCursor);
