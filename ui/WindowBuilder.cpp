@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -279,7 +280,7 @@ const ControlDef* findRow(const WindowDef& definition, std::string_view name) {
 
 // The pages a container offers its controls: a tab control's titles, or the
 // one inside of a group box.
-long pagesOf(const ControlDef& container) {
+std::ptrdiff_t pagesOf(const ControlDef& container) {
     if (container.kind != Kind::TabControl)
         return 1;
     return std::count(container.caption.begin(), container.caption.end(), '|') + 1;
