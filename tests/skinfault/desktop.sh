@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: desktop.sh PROGRAM
+# Usage: desktop.sh PROGRAM IDENTITY   (IDENTITY: identity.sh of the build tree)
 # Runs the program itself, copied into a folder of its own, under a fresh X
 # server without a window manager, as a minimal desktop or a kiosk has it:
 # - with no session bus, as root and as user 65534: the window shows, 退出
@@ -20,8 +20,9 @@ if [ -z "${TOLLIMAR_UNDER_XVFB:-}" ]; then
 fi
 
 program="$(realpath "$1")"
-skin='皮肤.skn'
-title='Tollimar V1.0      BY:Orvesk'
+# skin_file and title, as the build configured them.
+source "$2"
+skin="$skin_file"
 work="$(mktemp -d /tmp/tollimar-desktop.XXXXXX)"
 chmod 755 "$work"
 bus_pid=
