@@ -4,14 +4,16 @@
 # makes both): unpacked into a folder whose path holds Chinese characters and
 # a blank, started from there with nothing of the build tree on its path, and
 # driven with real X key and mouse events.
-# Usage: scripts/lib/windows-player-run.sh ZIP FOLDER SCRATCH
+# Usage: scripts/lib/windows-player-run.sh ZIP FOLDER SCRATCH IDENTITY
+# (IDENTITY: identity.sh of the Windows build tree)
 set -euo pipefail
 zip=$1
 folder=$2
 scratch=$3
+# skin_file and title, as the build configured them.
+source "$4"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
-title="Tollimar V1.0      BY:Orvesk"
 skin_ground="#EEF1F6"
 
 fail() {
@@ -100,7 +102,7 @@ echo "window \"$title\" after $((($(date +%s%N) - start) / 1000000)) ms"
 sleep 1
 
 # The skin: applied, and its file gone from beside the executable.
-[ ! -e "$program_dir/皮肤.skn" ] || fail "皮肤.skn is left beside tollimar.exe"
+[ ! -e "$program_dir/$skin_file" ] || fail "$skin_file is left beside tollimar.exe"
 shot "$scratch/main.png"
 share=$(colour_share "$scratch/main.png" "$main" "$skin_ground")
 echo "skin ground $skin_ground covers $share of the main window"
@@ -153,5 +155,5 @@ fi
 # The prefix's server ends only once its last process has: nothing of the
 # program, and no helper it started, is left.
 timeout 30 "$wineserver" -w || fail "processes in the Wine prefix outlive the program"
-[ ! -e "$program_dir/皮肤.skn" ] || fail "皮肤.skn is left beside tollimar.exe"
+[ ! -e "$program_dir/$skin_file" ] || fail "$skin_file is left beside tollimar.exe"
 echo "退出 ended the program with exit code 0; nothing left running"

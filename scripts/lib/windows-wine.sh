@@ -105,4 +105,4 @@ done
 [ $status -eq 0 ] || exit $status
 
 echo "== windows: the zip as a player gets it"
-bash scripts/lib/windows-player-run.sh "$zip" "$drive_c/游戏 工具" "$work"
+bash scripts/lib/windows-player-run.sh "$zip" "$drive_c/游戏 工具" "$work" "$build/identity.sh"

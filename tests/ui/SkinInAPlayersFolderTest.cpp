@@ -3,6 +3,7 @@
 // the skin's path, which on Windows stands in for an unwritable folder (a
 // folder's read-only attribute does not stop writes there).
 #include "UiTestSupport.h"
+#include "calc/MainWindowFields.h"
 #include "ui/Runtime.h"
 #include "ui/WindowActions.h"
 #include "ui/windows/Windows.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using namespace calc::main_window;
 using namespace ui;
 using uitest::readAll;
 using uitest::writeFile;
@@ -29,7 +31,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         seams::OverrideProgramDirectory(
             (QDir::toNativeSeparators(folder) + QDir::separator()).toStdString());
-        skinFile = QDir(folder).filePath(QStringLiteral("皮肤.skn"));
+        skinFile = QDir(folder).filePath(toQString(identity::SkinFileName));
     }
     void TearDown() override {
         DisposeWindow(windows::MainWindow());
@@ -42,10 +44,10 @@ protected:
     Window& startAndCalculate() {
         Window& main = LoadStartWindow(windows::MainWindow());
         EXPECT_TRUE(main.isVisible());
-        uitest::typeInto(main, "编辑框1", "600");
-        uitest::typeInto(main, "编辑框2", "100");
+        uitest::typeInto(main, recovery::Limit, "600");
+        uitest::typeInto(main, recovery::Current, "100");
         uitest::clickButton(main, "按钮1");
-        EXPECT_EQ(main.text("编辑框3"), "5.208333333333333");
+        EXPECT_EQ(main.text(recovery::Hours), "5.208333333333333");
         return main;
     }
 
