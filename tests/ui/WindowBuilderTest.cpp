@@ -190,6 +190,8 @@ TEST(WindowBindings, EveryEventControlOfEveryWindowHoldsItsHandler) {
 }
 
 // A table that contradicts itself stops the program before a widget is made.
+// The names are ASCII: on Windows the fatal message reaches stderr in the
+// local code page.
 TEST(WindowTableFaults, StopTheBuild) {
     struct Case {
         const char* fault;
@@ -198,23 +200,23 @@ TEST(WindowTableFaults, StopTheBuild) {
     };
     // clang-format off
     const Case cases[] = {
-        {"two controls of one name", {.name = "按钮", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10}, "two controls are named 按钮"},
-        {"a container the window lacks", {.name = "字", .kind = Kind::Label, .container = "无框", .left = 0, .top = 0, .width = 10, .height = 10}, "字 lies in 无框"},
-        {"a tab page the tab control lacks", {.name = "字", .kind = Kind::Label, .container = "夹", .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "字 lies on page 1 of 夹"},
-        {"a default button that is no button", {.name = "字", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "夹"}, "字 names 夹 as its default button"},
+        {"two controls of one name", {.name = "Run", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10}, "two controls are named Run"},
+        {"a container the window lacks", {.name = "Text", .kind = Kind::Label, .container = "NoBox", .left = 0, .top = 0, .width = 10, .height = 10}, "Text lies in NoBox"},
+        {"a tab page the tab control lacks", {.name = "Text", .kind = Kind::Label, .container = "Tabs", .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "Text lies on page 1 of Tabs"},
+        {"a default button that is no button", {.name = "Text", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Tabs"}, "Text names Tabs as its default button"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         const ControlDef controls[] = {
-            {.name = "按钮",
+            {.name = "Run",
              .kind = Kind::Button,
              .left = 0,
              .top = 0,
              .width = 10,
              .height = 10,
              .handler = recordPress},
-            {.name = "夹",
+            {.name = "Tabs",
              .kind = Kind::TabControl,
              .left = 0,
              .top = 20,
