@@ -262,6 +262,10 @@ protected:
 // fringe of an antialiased edge does not.
 class Ink {
 public:
+    // The label as it paints now, against its own text colour.
+    explicit Ink(QLabel& label)
+        : Ink(label.grab().toImage(), label.palette().color(label.foregroundRole())) {}
+
     Ink(const QImage& image, QColor text) : image_(image) {
         std::map<QRgb, int> counts;
         for (int y = 0; y < image.height(); ++y)
@@ -294,9 +298,11 @@ public:
         return found;
     }
     int contrast() const { return contrast_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
 
 private:
-    const QImage& image_;
+    QImage image_;
     int background_ = 255;
     int contrast_ = 255;
 };
@@ -348,8 +354,7 @@ TEST_F(FurnitureWindowTest, GridPaintsEveryLineInsideTheLabel) {
         showPage(page);
         CellGridLabel* grid = label(page);
         SCOPED_TRACE(grid->objectName().toStdString());
-        const QImage image = grid->grab().toImage();
-        const Ink ink(image, grid->palette().color(grid->foregroundRole()));
+        const Ink ink(*grid);
         ASSERT_GT(ink.contrast(), 64) << "the text hardly differs from the page";
         const std::vector<std::u32string> lines = linesOf(grid->text().toStdString());
         QRect painted;
@@ -370,8 +375,8 @@ TEST_F(FurnitureWindowTest, GridPaintsEveryLineInsideTheLabel) {
             painted |= grid->cellRect(lineNumber, 1, cg::cellCount(line));
         }
         // Nothing is drawn off the grid: not above, below or beside its lines.
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
                 if (ink.at(x, y)) {
                     ASSERT_TRUE(painted.adjusted(-1, -1, 1, 1).contains(x, y))
                         << "ink at " << x << "," << y;
@@ -388,12 +393,11 @@ TEST_F(FurnitureWindowTest, ABlankRowSeparatesEveryTwoLines) {
         showPage(page);
         CellGridLabel* grid = label(page);
         SCOPED_TRACE(grid->objectName().toStdString());
-        const QImage image = grid->grab().toImage();
-        const Ink ink(image, grid->palette().color(grid->foregroundRole()));
+        const Ink ink(*grid);
         const int lines = static_cast<int>(linesOf(grid->text().toStdString()).size());
         const auto band = [&](int line) {
             const QRect cells = grid->cellRect(line, 1);
-            return QRect(0, cells.top(), image.width(), cells.height());
+            return QRect(0, cells.top(), ink.width(), cells.height());
         };
         for (int line = 1; line < lines; ++line) {
             SCOPED_TRACE("lines " + std::to_string(line) + " and " + std::to_string(line + 1));
@@ -413,8 +417,7 @@ TEST_F(FurnitureWindowTest, ABlankRowSeparatesEveryTwoLines) {
 TEST_F(FurnitureWindowTest, TheRuleUnderTheHeadingIsUnbroken) {
     showPage(2);
     CellGridLabel* grid = label(2);
-    const QImage image = grid->grab().toImage();
-    const Ink ink(image, grid->palette().color(grid->foregroundRole()));
+    const Ink ink(*grid);
     const QRect rule = grid->cellRect(2, 1, 62);
     const std::vector<int> rows = ink.rows(rule);
     ASSERT_FALSE(rows.empty()) << "no rule drawn";
@@ -426,7 +429,7 @@ TEST_F(FurnitureWindowTest, TheRuleUnderTheHeadingIsUnbroken) {
         unbroken = unbroken || x > rule.right();
     }
     EXPECT_TRUE(unbroken) << "no row of the rule runs from cell 1 to cell 62";
-    EXPECT_FALSE(ink.in(QRect(rule.right() + 1, rule.top(), image.width(), rule.height())));
+    EXPECT_FALSE(ink.in(QRect(rule.right() + 1, rule.top(), ink.width(), rule.height())));
     EXPECT_FALSE(ink.in(QRect(0, rule.top(), rule.left(), rule.height())));
 }
 
