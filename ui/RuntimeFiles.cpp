@@ -17,9 +17,8 @@ constexpr std::string_view Separators = "\\/";
 constexpr std::string_view Separators = "/";
 #endif
 
-// Whether the path names an entry of the program's directory itself.
-bool InProgramDirectory(const std::string& path) {
-    const std::string directory = ProgramDirectory();
+// Whether the path names an entry of the directory itself.
+bool InDirectory(const std::string& directory, const std::string& path) {
     if (directory.empty() || Separators.find(directory.back()) == std::string_view::npos ||
         path.size() <= directory.size() || path.compare(0, directory.size(), directory) != 0)
         return false;
@@ -41,12 +40,12 @@ void Runtime::overrideProgramDirectory(std::optional<std::string> directory) {
 }
 
 void Runtime::writeBytesToFile(const std::string& path, std::span<const char> bytes) {
-    if (InProgramDirectory(path))
+    if (InDirectory(programDirectory(), path))
         written_.write(path, bytes);
 }
 
 void Runtime::removeFile(const std::string& path) {
-    if (InProgramDirectory(path))
+    if (InDirectory(programDirectory(), path))
         written_.remove(path);
 }
 
