@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/WindowDefinition.h"
+#include "ui/form/WindowDefinition.h"
 
 #include <array>
 
