@@ -5,7 +5,6 @@
 #include "ui/platform/Shell.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/runtime/Skin.h"
-#include "ui/windows/Windows.h"
 
 #include <QFile>
 #include <string>
@@ -33,22 +32,6 @@ void ApplyEmbeddedSkin(Window&) {
     const std::string path = skinFilePath();
     ApplySkinFile(path);
     RemoveFile(path);
-}
-
-void ExitProgram(Window&) {
-    DisposeWindow(windows::MainWindow());
-}
-
-void OpenBatchWindow(Window&) {
-    LoadWindow(windows::BatchWindow());
-}
-
-void OpenFurnitureWindow(Window&) {
-    LoadWindow(windows::FurnitureWindow());
-}
-
-void OpenAuthorWindow(Window&) {
-    LoadWindow(windows::AuthorWindow());
 }
 
 void OpenPortalAddress(Window&) {

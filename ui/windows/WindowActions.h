@@ -1,7 +1,8 @@
 #pragma once
 
-// The handlers of the program's frame: the skin at start-up, ending the
-// program, opening the secondary windows and the portal.
+// The handlers of the program's frame that need no window table: the skin at
+// start-up and the portal. Those that open and close the windows live with
+// the tables (Windows.h), so the tables depend on these and not back.
 
 #include <QByteArray>
 #include <string_view>
@@ -16,10 +17,6 @@ QByteArray EmbeddedSkin();
 // Writes the embedded skin to the skin file, applies it and removes the file
 // again; no step looks at what the one before achieved.
 void ApplyEmbeddedSkin(Window&);
-void ExitProgram(Window&);
-void OpenBatchWindow(Window&);
-void OpenFurnitureWindow(Window&);
-void OpenAuthorWindow(Window&);
 void OpenPortalAddress(Window&);
 
 } // namespace ui

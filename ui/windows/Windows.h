@@ -17,6 +17,12 @@ const WindowDef& AuthorWindow();
 // the windows takes them from here.
 const std::array<const WindowDef*, 4>& All();
 
+// The main window's buttons that end the program and open the other windows.
+void ExitProgram(Window&);
+void OpenBatchWindow(Window&);
+void OpenFurnitureWindow(Window&);
+void OpenAuthorWindow(Window&);
+
 // The three secondary windows share one set of settings and have no icon or
 // created handler of their own: only their name, caption, outer size and
 // controls differ.
