@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form/WindowDefinition.h"
+#include "ui/controls/TipKind.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -4,6 +4,8 @@
 // One builder (WindowBuilder) turns any such table into widgets. Nothing in
 // here includes Qt: the tables are constant data.
 
+#include "ui/controls/TipKind.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -36,13 +38,6 @@ enum class Fit {
 };
 
 enum class Pointer { Arrow, Hand };
-
-// What an edit box shows while the pointer rests on it.
-enum class Tip {
-    WholeText,     // its whole text, when the box is too narrow to show all of it
-    RecoveryHours, // and for hours of recovery the same time in hours, minutes and seconds
-                   // and the clock time at which the points are full
-};
 
 // 0xRRGGBB.
 using Rgb = std::uint32_t;
