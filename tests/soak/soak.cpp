@@ -11,6 +11,7 @@
 #include "calc/Numbers.h"
 #include "ui/form/Window.h"
 #include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -60,6 +61,8 @@ long residentKiB() {
 
 using namespace calc::main_window;
 namespace batch_window = calc::batch_window;
+namespace main_buttons = ui::windows::main_window::buttons;
+namespace batch_buttons = ui::windows::batch_window::buttons;
 
 QLineEdit* edit(const ui::Window& window, std::string_view field) {
     auto* box = window.controlAs<QLineEdit>(field);
@@ -90,12 +93,12 @@ struct Soak {
     void clickMainCalculators() {
         edit(main, recovery::Limit)->setText(inputs.next());
         edit(main, recovery::Current)->setText(inputs.next());
-        click(main, "按钮1");
+        click(main, main_buttons::CalculateRecoveryTime);
         expectNumberText(main, recovery::Hours);
 
         edit(main, gems::Level)->setText(inputs.next());
         edit(main, gems::Price)->setText(inputs.next());
-        click(main, "按钮2");
+        click(main, main_buttons::CalculateGemSynthesis);
         for (std::string_view result :
              {gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
               gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems})
@@ -107,17 +110,17 @@ struct Soak {
             edit(batch, row.level)->setText(inputs.next());
         for (const batch_window::Row& row : batch_window::Rows)
             edit(batch, row.price)->setText(inputs.next());
-        click(batch, "按钮1");
+        click(batch, batch_buttons::CalculateGemBatch);
         for (std::string_view total :
              {batch_window::TotalGems, batch_window::TotalStamina, batch_window::TotalCost})
             expectNumberText(batch, total);
     }
 
     ui::Window& openBatch() {
-        click(main, "按钮6");
+        click(main, main_buttons::OpenBatchWindow);
         ui::Window* batch = ui::OpenWindow(ui::windows::BatchWindow());
         if (batch == nullptr)
-            fail("按钮6 opened no BatchWindow");
+            fail("the batch window button opened no BatchWindow");
         return *batch;
     }
 
@@ -127,8 +130,8 @@ struct Soak {
             clickMainCalculators();
             clickBatch(batch);
             if (i % 10 == 9) {
-                click(main, "按钮7");
-                click(batch, "按钮2");
+                click(main, main_buttons::ClearFields);
+                click(batch, batch_buttons::ClearFields);
             }
             if (i % 100 == 99)
                 QCoreApplication::processEvents();
@@ -151,9 +154,9 @@ struct Soak {
         const struct {
             std::string_view button;
             const ui::WindowDef& definition;
-        } secondary[] = {{"按钮6", ui::windows::BatchWindow()},
-                         {"按钮4", ui::windows::FurnitureWindow()},
-                         {"按钮3", ui::windows::AuthorWindow()}};
+        } secondary[] = {{main_buttons::OpenBatchWindow, ui::windows::BatchWindow()},
+                         {main_buttons::OpenFurnitureWindow, ui::windows::FurnitureWindow()},
+                         {main_buttons::OpenAuthorWindow, ui::windows::AuthorWindow()}};
         for (const ui::WindowDef* definition : ui::windows::All()) {
             if (definition != &ui::windows::MainWindow() &&
                 std::none_of(std::begin(secondary), std::end(secondary),
