@@ -1,5 +1,6 @@
 #include "calc/BatchWindowFields.h"
 #include "calc/Calculations.h"
+#include "ui/form/TableCheck.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/Calculation.h"
 #include "ui/windows/Rows.h"
@@ -152,6 +153,7 @@ constexpr std::array<ControlDef, ControlCount> makeControls() {
 
 constexpr std::array<ControlDef, ControlCount> Controls = makeControls();
 static_assert(Controls.size() == 131);
+static_assert(IsSoundTable(Controls));
 
 } // namespace
 
