@@ -5,9 +5,9 @@
 // one), for the cases where the skin file can and cannot be written, and how
 // the process meets SIGXFSZ, so that a run can check its own premise.
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
-#include "ui/WindowActions.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

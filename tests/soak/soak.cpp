@@ -10,8 +10,8 @@
 #include "calc/BatchWindowFields.h"
 #include "calc/MainWindowFields.h"
 #include "calc/Numbers.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

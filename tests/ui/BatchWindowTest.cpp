@@ -1,8 +1,8 @@
 #include "calc/BatchWindowFields.h"
-#include "ui/Look.h"
-#include "ui/Text.h"
-#include "ui/Window.h"
-#include "ui/WindowBuilder.h"
+#include "ui/form/Window.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/look/Look.h"
+#include "ui/platform/Text.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The runtime's two file operations on whatever may stand at the path, and
 // on paths outside the program's directory.
 #include "UiTestSupport.h"
-#include "ui/OwnFiles.h"
-#include "ui/Runtime.h"
+#include "ui/platform/OwnFiles.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +67,9 @@ protected:
     }
 
     // The file written stays open until it is removed.
-    void TearDown() override { ui::RemoveFile(path.toStdString()); }
+    void TearDown() override {
+        ui::RemoveFile(path.toStdString());
+    }
 
     // The link's target is never touched, whatever happens at the path.
     void expectTargetUntouched() {

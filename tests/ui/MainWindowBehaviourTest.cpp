@@ -2,7 +2,7 @@
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
 #include "ui/Portal.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // table or the builder breaks, not a second copy of the table.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Look.h"
-#include "ui/TransparentLabel.h"
-#include "ui/WindowBuilder.h"
-#include "ui/WrapLabel.h"
+#include "ui/controls/TransparentLabel.h"
+#include "ui/controls/WrapLabel.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/look/Look.h"
 #include "ui/windows/Windows.h"
 
 #include <QAbstractButton>

@@ -2,9 +2,9 @@
 // the frame, and the whole text on hover.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/FieldTip.h"
-#include "ui/Runtime.h"
-#include "ui/WindowBuilder.h"
+#include "ui/controls/FieldTip.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The words of the recovery-hours tooltip, without a window.
-#include "ui/RecoveryTip.h"
+#include "ui/controls/RecoveryTip.h"
 
 #include <gtest/gtest.h>
 #include <optional>

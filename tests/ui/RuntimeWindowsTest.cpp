@@ -1,7 +1,7 @@
 // Opening, reopening and closing windows through the runtime.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The three secondary windows as the main window's buttons open them.
 #include "UiTestSupport.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

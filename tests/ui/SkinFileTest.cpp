@@ -2,9 +2,9 @@
 // and never a way to write through a link or into someone else's file.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
-#include "ui/Skin.h"
-#include "ui/WindowActions.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/runtime/Skin.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // folder's read-only attribute does not stop writes there).
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
-#include "ui/WindowActions.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // What a skin may say: colours, frames, corners and their spacing, and
 // nothing that sets a control's property, a text, a picture, a font or a size.
-#include "ui/SkinSheet.h"
+#include "ui/look/SkinSheet.h"
 
-#include "ui/WindowActions.h"
+#include "ui/windows/WindowActions.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

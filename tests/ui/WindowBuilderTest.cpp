@@ -1,9 +1,9 @@
 // The builder on a small window of its own: each column of a row takes effect.
-#include "ui/WindowBuilder.h"
+#include "ui/form/WindowBuilder.h"
 
 #include "UiTestSupport.h"
-#include "ui/TransparentLabel.h"
-#include "ui/WrapLabel.h"
+#include "ui/controls/TransparentLabel.h"
+#include "ui/controls/WrapLabel.h"
 #include "ui/windows/Windows.h"
 
 #include <QGroupBox>

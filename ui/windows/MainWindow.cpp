@@ -2,9 +2,9 @@
 #include "calc/MainWindowFields.h"
 #include "ui/Identity.h"
 #include "ui/Portal.h"
-#include "ui/WindowActions.h"
 #include "ui/windows/Calculation.h"
 #include "ui/windows/Rows.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 namespace ui::windows {
