@@ -1,9 +1,9 @@
 // The furniture texts' character grid, checked against cells and pixels
 // written out by hand from its fixed pitch: 12-pixel lines, 6-pixel cells, a
 // Chinese character two cells wide and an ASCII one a single cell.
-#include "ui/CellGrid.h"
+#include "ui/controls/CellGrid.h"
 
-#include "ui/CellGridLabel.h"
+#include "ui/controls/CellGridLabel.h"
 
 #include <QImage>
 #include <QRect>
