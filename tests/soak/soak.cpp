@@ -1,8 +1,9 @@
 // Clicks every calculator many times with every kind of input and opens and
 // closes each secondary window again and again, all under the offscreen
 // platform, inside the program's own message loop. It reports resident memory
-// after a warm-up and at the end and fails when it grew by 1 MiB or more, or
-// when a click left a result field without a number text.
+// after a warm-up and at the end and fails when it grew by 1 MiB or more,
+// when a click left a result field without a number text, or when a worked
+// example, clicked every tenth round, did not give its known results.
 //
 // Usage: tollimar_soak [CLICKS [OPENS]]   (defaults 10000 and 500)
 #include "Inputs.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <string>
 #include <string_view>
@@ -86,6 +88,37 @@ void expectNumberText(const ui::Window& window, std::string_view field) {
              "\"");
 }
 
+// A result field must hold exactly the text that a worked example gives.
+void expectText(const ui::Window& window, std::string_view field, std::string_view expected) {
+    const std::string text = edit(window, field)->text().toStdString();
+    if (text != expected)
+        fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
+             "\", not \"" + std::string(expected) + "\"");
+}
+
+// Worked examples with their results written out: among all the odd input
+// the calculators must still come to exactly these.
+struct KnownRecovery {
+    const char* limit;
+    const char* current;
+    const char* hours;
+};
+constexpr KnownRecovery KnownRecoveries[] = {{"600", "100", "5.208333333333333"},
+                                             {"1234.5", "34.5", "7.142857142857142"},
+                                             {"250", "300", "-1.0416666666666667"}};
+
+struct KnownGem {
+    const char* level;
+    const char* price;
+    const char* results[7]; // stamina, level-1 gems, cost, selling price, level-2 to level-4
+};
+constexpr KnownGem KnownGems[] = {
+    {"10", "3", {"10130", "512", "1536", "1997", "256", "128", "64"}},
+    {"6", "0.8", {"570", "32", "25.6", "33", "16", "8", "4"}},
+    {"2.5",
+     "1",
+     {"21.568542494923804", "2.8284271247461903", "2.8284271247461903", "4", "1", "0", "0"}}};
+
 struct Soak {
     ui::Window& main;
     soak::Inputs inputs{20261220};
@@ -116,6 +149,37 @@ struct Soak {
             expectNumberText(batch, total);
     }
 
+    // One worked example on each calculator, the n-th of each table.
+    void clickKnownResults(ui::Window& batch, std::size_t n) {
+        const KnownRecovery& recoveryCase = KnownRecoveries[n % std::size(KnownRecoveries)];
+        edit(main, recovery::Limit)->setText(QString::fromUtf8(recoveryCase.limit));
+        edit(main, recovery::Current)->setText(QString::fromUtf8(recoveryCase.current));
+        click(main, main_buttons::CalculateRecoveryTime);
+        expectText(main, recovery::Hours, recoveryCase.hours);
+
+        const KnownGem& gemCase = KnownGems[n % std::size(KnownGems)];
+        edit(main, gems::Level)->setText(QString::fromUtf8(gemCase.level));
+        edit(main, gems::Price)->setText(QString::fromUtf8(gemCase.price));
+        click(main, main_buttons::CalculateGemSynthesis);
+        const std::string_view results[] = {
+            gems::Stamina,      gems::LevelOneGems,   gems::CostPrice,    gems::SellingPrice,
+            gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems};
+        for (std::size_t i = 0; i < std::size(results); ++i)
+            expectText(main, results[i], gemCase.results[i]);
+
+        // Rows 1 to 3 filled in, the others 0: 148 gems, 2770 stamina, 315 cost.
+        const char* const levels[] = {"5", "3", "8"};
+        const char* const prices[] = {"1.5", "0.75", "2.25"};
+        for (std::size_t row = 0; row < batch_window::Rows.size(); ++row) {
+            edit(batch, batch_window::Rows[row].level)->setText(row < 3 ? levels[row] : "0");
+            edit(batch, batch_window::Rows[row].price)->setText(row < 3 ? prices[row] : "0");
+        }
+        click(batch, batch_buttons::CalculateGemBatch);
+        expectText(batch, batch_window::TotalGems, "148");
+        expectText(batch, batch_window::TotalStamina, "2770");
+        expectText(batch, batch_window::TotalCost, "315");
+    }
+
     ui::Window& openBatch() {
         click(main, main_buttons::OpenBatchWindow);
         ui::Window* batch = ui::OpenWindow(ui::windows::BatchWindow());
@@ -130,6 +194,7 @@ struct Soak {
             clickMainCalculators();
             clickBatch(batch);
             if (i % 10 == 9) {
+                clickKnownResults(batch, static_cast<std::size_t>(i / 10));
                 click(main, main_buttons::ClearFields);
                 click(batch, batch_buttons::ClearFields);
             }

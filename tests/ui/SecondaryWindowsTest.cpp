@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QObject>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,8 +148,10 @@ TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
         ASSERT_FALSE(opened.back().isNull()) << opener.name;
     }
     bool timedOut = false;
-    QTimer::singleShot(0, [this] { clickButton(*main_, buttons::ExitProgram); });
-    QTimer::singleShot(10000, [&] {
+    // The timers go with this test: the suite runs on in the same process.
+    QObject thisTest;
+    QTimer::singleShot(0, &thisTest, [this] { clickButton(*main_, buttons::ExitProgram); });
+    QTimer::singleShot(10000, &thisTest, [&] {
         timedOut = true;
         QCoreApplication::quit();
     });
