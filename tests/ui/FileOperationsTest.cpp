@@ -181,17 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
 
 // The files this process holds open: each written file is held until it is
-// removed, and no longer.
-std::size_t HeldFiles() {
+// removed, and no longer. Nothing where the system does not tell: a running
+// process always holds some handles, yet Wine 10 reports none.
+std::optional<std::size_t> HeldFiles() {
 #ifdef Q_OS_LINUX
     return static_cast<std::size_t>(
         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System).size());
 #elif defined(Q_OS_WIN)
     DWORD handles = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &handles);
+    if (!GetProcessHandleCount(GetCurrentProcess(), &handles) || handles == 0)
+        return std::nullopt;
     return handles;
 #else
-    return 0;
+    return std::nullopt;
 #endif
 }
 
@@ -201,14 +203,16 @@ TEST(OwnFiles, ASecondWriteToThePathForgetsTheFirstFile) {
     uitest::ScratchProgramDirectory dir;
     const std::string path = dir.skinFile().toStdString();
     ui::OwnFiles files;
-    const std::size_t heldBefore = HeldFiles();
+    const std::optional<std::size_t> heldBefore = HeldFiles();
+    if (!heldBefore)
+        GTEST_SKIP() << "this system does not tell how many files the process holds";
     ASSERT_TRUE(files.write(path, std::string("the first and longer bytes")));
     ASSERT_TRUE(files.write(path, std::string("second")));
     EXPECT_EQ(files.contents(path), std::optional<std::string>("second"));
     EXPECT_EQ(readAll(dir.skinFile()), QByteArray("second"));
-    EXPECT_EQ(HeldFiles(), heldBefore + 1) << "the first file is still held";
+    EXPECT_EQ(HeldFiles().value_or(0), *heldBefore + 1) << "the first file is still held";
     files.remove(path);
-    EXPECT_EQ(HeldFiles(), heldBefore);
+    EXPECT_EQ(HeldFiles().value_or(0), *heldBefore);
     EXPECT_FALSE(files.contents(path));
     EXPECT_FALSE(QFileInfo::exists(dir.skinFile()));
 }
