@@ -15,12 +15,12 @@ namespace ui {
 namespace {
 
 // The label's text as lines of code points; Qt hands it over in UTF-16.
-std::vector<std::u32string> gridLines(const QString& text) {
+std::vector<std::u32string> GridLines(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     std::vector<std::u32string> lines;
     for (const std::string_view line :
-         cellgrid::splitLines(std::string_view(utf8.constData(), utf8.size())))
-        lines.push_back(cellgrid::decodeUtf8(line));
+         cellgrid::SplitLines(std::string_view(utf8.constData(), utf8.size())))
+        lines.push_back(cellgrid::DecodeUtf8(line));
     return lines;
 }
 
@@ -35,7 +35,7 @@ struct InkRows {
 
 // The rows that the characters' ink takes in this font, drawn as the label
 // draws them, black on white.
-std::optional<InkRows> measureInk(const QFont& font, const QString& characters) {
+std::optional<InkRows> MeasureInk(const QFont& font, const QString& characters) {
     const QFontMetrics metrics(font);
     const int line = std::max(1, metrics.height());
     QImage image(metrics.horizontalAdvance(characters) + 2 * line, 4 * line, QImage::Format_RGB32);
@@ -74,9 +74,9 @@ CellGridLabel::CellGridLabel(QWidget* parent) : QLabel(parent) {
 
 QSize CellGridLabel::gridSize() const {
     int widest = 0;
-    const std::vector<std::u32string> lines = gridLines(text());
+    const std::vector<std::u32string> lines = GridLines(text());
     for (const std::u32string& line : lines)
-        widest = std::max(widest, cellgrid::cellCount(line));
+        widest = std::max(widest, cellgrid::CellCount(line));
     return {widest * cellgrid::CellWidth, static_cast<int>(lines.size()) * cellgrid::LineHeight};
 }
 
@@ -122,7 +122,7 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
     std::optional<InkRows> ink;
     for (int size = largest; size >= largest / 2; --size) {
         glyphs.setPixelSize(size);
-        ink = measureInk(glyphs, characters);
+        ink = MeasureInk(glyphs, characters);
         if (!ink || ink->height <= InkRowsPerLine)
             break;
     }
@@ -149,11 +149,11 @@ void CellGridLabel::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(fit.font);
     const int ruleWidth = std::max(1, metrics.lineWidth());
 
-    const std::vector<std::u32string> lines = gridLines(text());
+    const std::vector<std::u32string> lines = GridLines(text());
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::u32string& line = lines[l];
         const int lineNumber = static_cast<int>(l) + 1;
-        const std::vector<int> starts = cellgrid::startCells(line);
+        const std::vector<int> starts = cellgrid::StartCells(line);
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char32_t c = line[i];
             if (c == U' ')
@@ -170,7 +170,7 @@ void CellGridLabel::paintEvent(QPaintEvent*) {
                 continue;
             }
             const QString glyph = QString::fromUcs4(&c, 1);
-            const QRect cell = cellRect(lineNumber, starts[i], cellgrid::cellsOf(c));
+            const QRect cell = cellRect(lineNumber, starts[i], cellgrid::CellsOf(c));
             // Centre each glyph in its cells: a proportional glyph narrower or
             // wider than its cells stays over its own column.
             const int x = cell.left() + (cell.width() - metrics.horizontalAdvance(glyph)) / 2;
