@@ -23,7 +23,8 @@ constexpr int cellsOf(char32_t c) {
 // Lines are separated by CR LF; a lone LF is taken as a break too.
 std::vector<std::string_view> splitLines(std::string_view text);
 
-// The code points of one UTF-8 line. The texts are ours and valid UTF-8.
+// The code points of one UTF-8 line (calc/Utf8.h); a byte that is no
+// well-formed UTF-8 counts as one U+FFFD.
 std::u32string decodeUtf8(std::string_view line);
 
 // The cell (counted from 1) in which each character of the line starts.
