@@ -77,7 +77,7 @@ QSize CellGridLabel::gridSize() const {
     const std::vector<std::u32string> lines = gridLines(text());
     for (const std::u32string& line : lines)
         widest = std::max(widest, cellgrid::cellCount(line));
-    return {widest * cellgrid::CellWidth, static_cast<int>(lines.size()) * cellgrid::LineHeight};
+    return {widest * cellgrid::CellWidth, static_cast<int>(lines.size()) * LinePitch};
 }
 
 // The grid as a block follows the label's alignment, as any label's text does.
@@ -88,9 +88,8 @@ QPoint CellGridLabel::gridOrigin() const {
 
 QRect CellGridLabel::cellRect(int line, int firstCell, int cells) const {
     const QPoint origin = gridOrigin();
-    return {origin.x() + (firstCell - 1) * cellgrid::CellWidth,
-            origin.y() + (line - 1) * cellgrid::LineHeight, cells * cellgrid::CellWidth,
-            cellgrid::LineHeight};
+    return {origin.x() + (firstCell - 1) * cellgrid::CellWidth, origin.y() + (line - 1) * LinePitch,
+            cells * cellgrid::CellWidth, LinePitch};
 }
 
 QSize CellGridLabel::sizeHint() const {
@@ -116,7 +115,7 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
         if (c != U' ' && c != U'_' && c != U'\r' && c != U'\n' && seen.insert(c).second)
             characters += QString::fromUcs4(&c, 1);
 
-    constexpr int InkRowsPerLine = cellgrid::LineHeight - 1; // one blank row between lines
+    constexpr int InkRowsPerLine = LinePitch - 1; // one blank row between lines
     QFont glyphs = font();
     const int largest = QFontInfo(font()).pixelSize();
     std::optional<InkRows> ink;
@@ -128,11 +127,11 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
     }
     if (ink) {
         // Centre the ink box in the line.
-        const int inkTop = (cellgrid::LineHeight - ink->height) / 2;
+        const int inkTop = (LinePitch - ink->height) / 2;
         fit_ = {glyphs, inkTop - ink->top, inkTop + (ink->height - 1) / 2};
     } else {
         const QFontMetrics metrics(glyphs);
-        fit_ = {glyphs, metrics.ascent(), cellgrid::LineHeight / 2};
+        fit_ = {glyphs, metrics.ascent(), LinePitch / 2};
     }
     fitText_ = text();
     fitFont_ = font();
