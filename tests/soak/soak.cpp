@@ -12,6 +12,7 @@
 #include "calc/Numbers.h"
 #include "ui/form/Window.h"
 #include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ long residentKiB() {
 
 using namespace calc::main_window;
 namespace batch_window = calc::batch_window;
+namespace main_buttons = ui::windows::main_window::buttons;
+namespace batch_buttons = ui::windows::batch_window::buttons;
 
 QLineEdit* edit(const ui::Window& window, std::string_view field) {
     auto* box = window.controlAs<QLineEdit>(field);
@@ -123,12 +126,12 @@ struct Soak {
     void clickMainCalculators() {
         edit(main, recovery::Limit)->setText(inputs.next());
         edit(main, recovery::Current)->setText(inputs.next());
-        click(main, "按钮1");
+        click(main, main_buttons::CalculateRecoveryTime);
         expectNumberText(main, recovery::Hours);
 
         edit(main, gems::Level)->setText(inputs.next());
         edit(main, gems::Price)->setText(inputs.next());
-        click(main, "按钮2");
+        click(main, main_buttons::CalculateGemSynthesis);
         for (std::string_view result :
              {gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
               gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems})
@@ -140,7 +143,7 @@ struct Soak {
             edit(batch, row.level)->setText(inputs.next());
         for (const batch_window::Row& row : batch_window::Rows)
             edit(batch, row.price)->setText(inputs.next());
-        click(batch, "按钮1");
+        click(batch, batch_buttons::CalculateGemBatch);
         for (std::string_view total :
              {batch_window::TotalGems, batch_window::TotalStamina, batch_window::TotalCost})
             expectNumberText(batch, total);
@@ -151,13 +154,13 @@ struct Soak {
         const KnownRecovery& recoveryCase = KnownRecoveries[n % std::size(KnownRecoveries)];
         edit(main, recovery::Limit)->setText(QString::fromUtf8(recoveryCase.limit));
         edit(main, recovery::Current)->setText(QString::fromUtf8(recoveryCase.current));
-        click(main, "按钮1");
+        click(main, main_buttons::CalculateRecoveryTime);
         expectText(main, recovery::Hours, recoveryCase.hours);
 
         const KnownGem& gemCase = KnownGems[n % std::size(KnownGems)];
         edit(main, gems::Level)->setText(QString::fromUtf8(gemCase.level));
         edit(main, gems::Price)->setText(QString::fromUtf8(gemCase.price));
-        click(main, "按钮2");
+        click(main, main_buttons::CalculateGemSynthesis);
         const std::string_view results[] = {
             gems::Stamina,      gems::LevelOneGems,   gems::CostPrice,    gems::SellingPrice,
             gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems};
@@ -171,17 +174,17 @@ struct Soak {
             edit(batch, batch_window::Rows[row].level)->setText(row < 3 ? levels[row] : "0");
             edit(batch, batch_window::Rows[row].price)->setText(row < 3 ? prices[row] : "0");
         }
-        click(batch, "按钮1");
+        click(batch, batch_buttons::CalculateGemBatch);
         expectText(batch, batch_window::TotalGems, "148");
         expectText(batch, batch_window::TotalStamina, "2770");
         expectText(batch, batch_window::TotalCost, "315");
     }
 
     ui::Window& openBatch() {
-        click(main, "按钮6");
+        click(main, main_buttons::OpenBatchWindow);
         ui::Window* batch = ui::OpenWindow(ui::windows::BatchWindow());
         if (batch == nullptr)
-            fail("按钮6 opened no BatchWindow");
+            fail("the batch window button opened no BatchWindow");
         return *batch;
     }
 
@@ -192,8 +195,8 @@ struct Soak {
             clickBatch(batch);
             if (i % 10 == 9) {
                 clickKnownResults(batch, static_cast<std::size_t>(i / 10));
-                click(main, "按钮7");
-                click(batch, "按钮2");
+                click(main, main_buttons::ClearFields);
+                click(batch, batch_buttons::ClearFields);
             }
             if (i % 100 == 99)
                 QCoreApplication::processEvents();
@@ -216,9 +219,9 @@ struct Soak {
         const struct {
             std::string_view button;
             const ui::WindowDef& definition;
-        } secondary[] = {{"按钮6", ui::windows::BatchWindow()},
-                         {"按钮4", ui::windows::FurnitureWindow()},
-                         {"按钮3", ui::windows::AuthorWindow()}};
+        } secondary[] = {{main_buttons::OpenBatchWindow, ui::windows::BatchWindow()},
+                         {main_buttons::OpenFurnitureWindow, ui::windows::FurnitureWindow()},
+                         {main_buttons::OpenAuthorWindow, ui::windows::AuthorWindow()}};
         for (const ui::WindowDef* definition : ui::windows::All()) {
             if (definition != &ui::windows::MainWindow() &&
                 std::none_of(std::begin(secondary), std::end(secondary),

@@ -5,6 +5,7 @@
 #include "ui/controls/FieldTip.h"
 #include "ui/form/WindowBuilder.h"
 #include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace calc::main_window;
+namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
 using ui::toQString;
@@ -43,7 +45,7 @@ protected:
     void computeLevelTenAtPriceThree() {
         uitest::typeInto(*window, gems::Level, "10");
         uitest::typeInto(*window, gems::Price, "3");
-        uitest::clickButton(*window, "按钮2");
+        uitest::clickButton(*window, buttons::CalculateGemSynthesis);
     }
 
     // The pointer rests on the field: Qt sends it a tooltip help event.
@@ -109,7 +111,7 @@ TEST_F(ReadableFields, TheTipFollowsTheTextAsItIsWhenItShows) {
 TEST_F(ReadableFields, HoursTellHoursMinutesSecondsAndWhenThePointsAreFull) {
     uitest::typeInto(*window, recovery::Limit, "600");
     uitest::typeInto(*window, recovery::Current, "100");
-    uitest::clickButton(*window, "按钮1");
+    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
     ASSERT_EQ(window->text(recovery::Hours), "5.208333333333333");
 
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));

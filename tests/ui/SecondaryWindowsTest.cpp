@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 #include "ui/form/Window.h"
 #include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -23,20 +24,21 @@
 namespace {
 
 using namespace ui;
+namespace buttons = ui::windows::main_window::buttons;
 using ui::toQString;
 using uitest::clickButton;
 using uitest::settle;
 
 struct Opener {
     const char* name;
-    const char* button; // on the main window
+    std::string_view button; // on the main window
     const WindowDef& (*definition)();
 };
 
 const Opener Openers[] = {
-    {"Batch", "按钮6", &windows::BatchWindow},
-    {"Furniture", "按钮4", &windows::FurnitureWindow},
-    {"Author", "按钮3", &windows::AuthorWindow},
+    {"Batch", buttons::OpenBatchWindow, &windows::BatchWindow},
+    {"Furniture", buttons::OpenFurnitureWindow, &windows::FurnitureWindow},
+    {"Author", buttons::OpenAuthorWindow, &windows::AuthorWindow},
 };
 
 std::string openerName(const ::testing::TestParamInfo<Opener>& info) {
@@ -148,7 +150,7 @@ TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
     bool timedOut = false;
     // The timers go with this test: the suite runs on in the same process.
     QObject thisTest;
-    QTimer::singleShot(0, &thisTest, [this] { clickButton(*main_, "按钮5"); });
+    QTimer::singleShot(0, &thisTest, [this] { clickButton(*main_, buttons::ExitProgram); });
     QTimer::singleShot(10000, &thisTest, [&] {
         timedOut = true;
         QCoreApplication::quit();

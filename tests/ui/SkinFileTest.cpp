@@ -4,6 +4,7 @@
 #include "calc/MainWindowFields.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/runtime/Skin.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace calc::main_window;
+namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
 using ui::toQString;
@@ -57,7 +59,7 @@ protected:
     void calculates() {
         uitest::typeInto(*window, recovery::Limit, "600");
         uitest::typeInto(*window, recovery::Current, "100");
-        uitest::clickButton(*window, "按钮1");
+        uitest::clickButton(*window, buttons::CalculateRecoveryTime);
         EXPECT_EQ(window->text(recovery::Hours), "5.208333333333333");
     }
 
