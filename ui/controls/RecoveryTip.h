@@ -13,8 +13,8 @@ namespace ui::recoverytip {
 
 // A time to wait, rounded to the nearest whole second (exact halves up).
 // Rounding the whole time once keeps the parts consistent with each other:
-// 5.208333333333333 hours is 18749.999999999996 s and reads 5 h 12 min 30 s,
-// not 5 h 12 min 29 s or a 60th second.
+// 2.722222222222222 hours (98 points at 3 a step) is 9799.999999999998 s and
+// reads 2 h 43 min 20 s, not 2 h 43 min 19 s or a 60th second.
 struct Wait {
     std::int64_t totalSeconds;
     std::int64_t hours;

@@ -5,6 +5,7 @@
 #include "ui/controls/FieldTip.h"
 #include "ui/controls/TransparentLabel.h"
 #include "ui/controls/WrapLabel.h"
+#include "ui/form/TableCheck.h"
 #include "ui/look/Look.h"
 #include "ui/platform/Text.h"
 
@@ -25,7 +26,6 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace ui {
@@ -266,60 +266,46 @@ void applyWindowSettings(Window& window, const WindowDef& definition) {
     window.move(definition.settings.left, definition.settings.top);
 }
 
-// A mistake in a table stops the program before any widget is made: it is a
-// fault of the program, never a run-time condition.
-[[noreturn]] void tableFault(const WindowDef& definition, const QString& what) {
-    qFatal("window %s: %s", qPrintable(toQString(definition.name)), qPrintable(what));
-}
-
-const ControlDef* findRow(const WindowDef& definition, std::string_view name) {
-    const auto found = std::find_if(definition.controls.begin(), definition.controls.end(),
-                                    [&](const ControlDef& row) { return row.name == name; });
-    return found == definition.controls.end() ? nullptr : &*found;
-}
-
-// The pages a container offers its controls: a tab control's titles, or the
-// one inside of a group box.
-std::ptrdiff_t pagesOf(const ControlDef& container) {
-    if (container.kind != Kind::TabControl)
-        return 1;
-    return std::count(container.caption.begin(), container.caption.end(), '|') + 1;
-}
-
-void checkContainer(const WindowDef& definition, const ControlDef& row) {
-    const ControlDef* container = findRow(definition, row.container);
-    if (!container)
-        tableFault(definition, QStringLiteral("%1 lies in %2, which the window does not have")
-                                   .arg(toQString(row.name), toQString(row.container)));
-    if (row.page < 0 || row.page >= pagesOf(*container))
-        tableFault(definition, QStringLiteral("%1 lies on page %2 of %3, which has no such page")
-                                   .arg(toQString(row.name))
-                                   .arg(row.page)
-                                   .arg(toQString(row.container)));
-}
-
-void checkDefaultButton(const WindowDef& definition, const ControlDef& row) {
-    const ControlDef* button = findRow(definition, row.defaultButton);
-    if (row.kind != Kind::EditBox || !button || button->kind != Kind::Button)
-        tableFault(definition,
-                   QStringLiteral("%1 names %2 as its default button, which is no button of the "
-                                  "window")
-                       .arg(toQString(row.name), toQString(row.defaultButton)));
-}
-
-// Every name once; every container, tab page and default button one that the
-// window has.
-void checkTable(const WindowDef& definition) {
-    std::set<std::string_view> names;
-    for (const ControlDef& row : definition.controls) {
-        if (!names.insert(row.name).second)
-            tableFault(definition,
-                       QStringLiteral("two controls are named %1").arg(toQString(row.name)));
-        if (!row.container.empty())
-            checkContainer(definition, row);
-        if (!row.defaultButton.empty())
-            checkDefaultButton(definition, row);
+// What is wrong with the table, for the fatal message.
+QString describeFault(const WindowDef& definition, const TableFinding& found) {
+    const ControlDef& row = definition.controls[found.row];
+    const QString name = toQString(row.name);
+    const QString container = toQString(row.container);
+    switch (found.fault) {
+    case TableFault::None:
+        break;
+    case TableFault::DuplicateName:
+        return QStringLiteral("two controls are named %1").arg(name);
+    case TableFault::MissingContainer:
+        return QStringLiteral("%1 lies in %2, which the window does not have").arg(name, container);
+    case TableFault::NotAContainer:
+        return QStringLiteral("%1 lies in %2, which is no group box or tab control")
+            .arg(name, container);
+    case TableFault::ContainerLoop:
+        return QStringLiteral("%1 lies in %2, whose containers go round in a loop")
+            .arg(name, container);
+    case TableFault::MissingPage:
+        return QStringLiteral("%1 lies on page %2 of %3, which has no such page")
+            .arg(name)
+            .arg(row.page)
+            .arg(row.container.empty() ? QStringLiteral("the window") : container);
+    case TableFault::DefaultButtonNotAButton:
+        return QStringLiteral("%1 names %2 as its default button, which is no button of the window")
+            .arg(name, toQString(row.defaultButton));
+    case TableFault::DefaultButtonNotOnAnEditBox:
+        return QStringLiteral("%1 has a default button but is no edit box").arg(name);
     }
+    return {};
+}
+
+// The program's own tables are checked by the compiler (TableCheck.h); any
+// other table with a fault, a test's say, stops the program before a widget
+// is made: it is a fault of the program, never a run-time condition.
+void checkTable(const WindowDef& definition) {
+    const TableFinding found = FindTableFault(definition.controls);
+    if (found.fault != TableFault::None)
+        qFatal("window %s: %s", qPrintable(toQString(definition.name)),
+               qPrintable(describeFault(definition, found)));
 }
 
 // Every control of the table as a child of the window, named and bound to
