@@ -22,7 +22,7 @@ QString Page(int lines) {
             text += QStringLiteral("\r\n");
         text += line % 4 == 3
                     ? QStringLiteral("________________________________________")
-                    : QStringLiteral("木板x2  铁块x%1  普通家具  %2级").arg(line).arg(line % 9);
+                    : QStringLiteral("木板x2  铁块x%1  普通家具  %2级").arg(line % 10).arg(line % 9);
     }
     return text;
 }
