@@ -1,8 +1,8 @@
-# The Windows side of tollimar.exe: its icon and version resource, and the
-# install of a folder that runs on a machine without Qt: the executable at
-# its top, the Qt libraries beside it, the plugins it loads below plugins/, a
-# qt.conf that names that folder, and the compiler's runtime DLLs where the
-# compiler needs them. `cpack` zips this folder (Package.cmake).
+# The Windows side of tollimar.exe: its icon, manifest and version resource,
+# and the install of a folder that runs on a machine without Qt: the
+# executable at its top, the Qt libraries beside it, the plugins it loads
+# below plugins/, a qt.conf that names that folder, and the compiler's runtime
+# DLLs where the compiler needs them. `cpack` zips this folder (Package.cmake).
 #
 # Two routes fill the folder:
 # - MSVC with an official Qt: Qt's deployment tool (windeployqt), run from
@@ -12,8 +12,28 @@
 #   with libstdc++, libgcc and winpthread from the compiler.
 
 set(TOLLIMAR_ICON_FILE "${PROJECT_SOURCE_DIR}/resources/tollimar.ico")
+set(TOLLIMAR_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tollimar.manifest.in ${TOLLIMAR_MANIFEST_FILE} @ONLY)
+if(MSVC)
+  # The MSVC linker writes a manifest of its own; CMake merges a .manifest
+  # source into it, so the executable still carries one.
+  set(TOLLIMAR_MANIFEST_RESOURCE "// The linker embeds the manifest.")
+  target_sources(tollimar PRIVATE ${TOLLIMAR_MANIFEST_FILE})
+else()
+  # The GNU linker embeds none (Debian's mingw-w64 has no default-manifest.o
+  # for GCC to add), so the manifest is resource 1 of type RT_MANIFEST, the
+  # one Windows reads when it starts an executable.
+  set(TOLLIMAR_MANIFEST_RESOURCE
+      "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${TOLLIMAR_MANIFEST_FILE}\"")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tollimar.rc.in ${CMAKE_CURRENT_BINARY_DIR}/tollimar.rc @ONLY)
 target_sources(tollimar PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.rc)
+# windres reads the icon and the manifest while compiling the script; the
+# property is set where the target lives, since source properties are per
+# folder.
+set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.rc TARGET_DIRECTORY tollimar
+             APPEND PROPERTY OBJECT_DEPENDS
+             ${TOLLIMAR_ICON_FILE} ${TOLLIMAR_MANIFEST_FILE})
 
 # Qt is found below ui/; its variables and targets' helpers are needed here too.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)

@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <span>
+#include <string>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -27,11 +30,11 @@ using namespace calc::main_window;
 namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
-using ui::toQString;
-using uitest::readAll;
-using uitest::writeFile;
+using ui::ToQString;
+using uitest::ReadAll;
+using uitest::WriteFile;
 
-bool standsAt(const QString& path) {
+bool StandsAt(const QString& path) {
     // A dangling link counts: QFileInfo::exists would follow it.
     return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
 }
@@ -41,7 +44,7 @@ protected:
     void SetUp() override { qApp->setStyleSheet(QString()); }
     void TearDown() override {
         DisposeWindow(windows::MainWindow());
-        uitest::settle();
+        uitest::Settle();
         qApp->setStyleSheet(QString());
     }
 
@@ -54,9 +57,9 @@ protected:
 
     // The program still works: one calculation through the window.
     void calculates() {
-        uitest::typeInto(*window, recovery::Limit, "600");
-        uitest::typeInto(*window, recovery::Current, "100");
-        uitest::clickButton(*window, buttons::CalculateRecoveryTime);
+        uitest::TypeInto(*window, recovery::Limit, "600");
+        uitest::TypeInto(*window, recovery::Current, "100");
+        uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
         EXPECT_EQ(window->text(recovery::Hours), "5.208333333333333");
     }
 
@@ -80,16 +83,16 @@ TEST(SkinFileName, IsTheNameInTheProgramDirectory) {
 TEST_F(SkinAtStartUp, IsAppliedAndLeavesNoFile) {
     start();
     EXPECT_TRUE(skinApplied());
-    EXPECT_FALSE(standsAt(directory.skinFile()));
+    EXPECT_FALSE(StandsAt(directory.skinFile()));
     EXPECT_TRUE(QDir(directory.path()).isEmpty()) << "start-up writes nothing else";
     calculates();
 }
 
 TEST_F(SkinAtStartUp, ReplacesAStaleFileAppliesAndRemovesIt) {
-    writeFile(directory.skinFile(), "/* tollimar-skin 1 */ QWidget { background: red; }");
+    WriteFile(directory.skinFile(), "/* tollimar-skin 1 */ QWidget { background: red; }");
     start();
     EXPECT_TRUE(skinApplied()) << "the stale file's own sheet must not win";
-    EXPECT_FALSE(standsAt(directory.skinFile()));
+    EXPECT_FALSE(StandsAt(directory.skinFile()));
 }
 
 TEST_F(SkinAtStartUp, ReplacesALinkWithoutTouchingItsTarget) {
@@ -99,12 +102,12 @@ TEST_F(SkinAtStartUp, ReplacesALinkWithoutTouchingItsTarget) {
 #endif
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("precious.txt"));
-    writeFile(target, "keep me");
+    WriteFile(target, "keep me");
     ASSERT_TRUE(QFile::link(target, directory.skinFile()));
     start();
     EXPECT_TRUE(skinApplied());
-    EXPECT_EQ(readAll(target), QByteArray("keep me"));
-    EXPECT_FALSE(standsAt(directory.skinFile()));
+    EXPECT_EQ(ReadAll(target), QByteArray("keep me"));
+    EXPECT_FALSE(StandsAt(directory.skinFile()));
 }
 
 TEST_F(SkinAtStartUp, ADirectoryStandingAtThePathStaysAndTheProgramStillWorks) {
@@ -124,10 +127,51 @@ TEST_F(SkinAtStartUp, AMissingProgramDirectoryStillStartsAndCalculates) {
     calculates();
 }
 
+#ifdef Q_OS_UNIX
+// Runs the current test again in a process of user 65534, from a copy of this
+// executable in a folder that user may enter; its outcome is this test's.
+void RunThisTestAsAnUnprivilegedUser() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') +
+                         QString::fromUtf8(test->name());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QFile::Permissions everyoneMayRun = QFile::ReadOwner | QFile::WriteOwner |
+                                              QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), everyoneMayRun));
+    const QString copy = folder.filePath(QStringLiteral("tests"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, everyoneMayRun));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setWorkingDirectory(folder.path());
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), copy, QStringLiteral("--gtest_filter=") + name});
+    ASSERT_TRUE(child.waitForStarted()) << "setpriv: " << child.errorString().toStdString();
+    ASSERT_TRUE(child.waitForFinished(120000)) << "the run as user 65534 did not end";
+    const std::string output = child.readAll().toStdString();
+    if (output.find("[  SKIPPED ]") != std::string::npos)
+        GTEST_SKIP() << "skipped as user 65534:\n" << output;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[       OK ] " + name.toStdString()), std::string::npos) << output;
+}
+#endif
+
 TEST_F(SkinAtStartUp, AReadOnlyProgramDirectoryStillStartsAndCalculates) {
 #ifdef Q_OS_UNIX
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
+    // Root writes into read-only directories: the case runs as another user.
+    if (::geteuid() == 0) {
+        RunThisTestAsAnUnprivilegedUser();
+        return;
+    }
 #endif
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "a folder's read-only attribute does not stop writes on Windows; "
@@ -230,7 +274,7 @@ protected:
 };
 
 TEST_F(ForeignSkinFile, APlantedFileThatThisProcessDidNotWriteIsNeverRead) {
-    writeFile(dir.skinFile(), planted());
+    WriteFile(dir.skinFile(), planted());
     ApplySkinFile(path);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
@@ -238,16 +282,16 @@ TEST_F(ForeignSkinFile, APlantedFileThatThisProcessDidNotWriteIsNeverRead) {
 TEST_F(ForeignSkinFile, AFileSwappedInAfterTheWriteIsNeverRead) {
     writeOurs();
     if (takeAwayItsName())
-        writeFile(dir.skinFile(), planted());
+        WriteFile(dir.skinFile(), planted());
     ApplySkinFile(path);
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours)) << "only the bytes written here count";
     RemoveFile(path);
-    EXPECT_FALSE(standsAt(dir.skinFile()));
+    EXPECT_FALSE(StandsAt(dir.skinFile()));
 }
 
 TEST_F(ForeignSkinFile, AFileRenamedInPlaceOfOursIsNeverRead) {
     const QString elsewhere = dir.path() + QStringLiteral("prepared");
-    writeFile(elsewhere, planted());
+    WriteFile(elsewhere, planted());
     writeOurs();
     if (takeAwayItsName()) {
         ASSERT_TRUE(QFile::rename(elsewhere, dir.skinFile()));
@@ -267,7 +311,7 @@ TEST_F(ForeignSkinFile, AFileRemovedAfterTheWriteIsStillOurs) {
 TEST_F(ForeignSkinFile, AFileAlreadyRemovedByThisProcessIsNotReadAgain) {
     writeOurs();
     RemoveFile(path);
-    writeFile(dir.skinFile(), planted());
+    WriteFile(dir.skinFile(), planted());
     ApplySkinFile(path);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
@@ -276,7 +320,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
     // The empty text is what ProgramDirectory gives when it cannot find it;
     // joined with the file's name it would be a path in the working directory.
     QTemporaryDir working;
-    writeFile(working.filePath(toQString(identity::SkinFileName)),
+    WriteFile(working.filePath(ToQString(identity::SkinFileName)),
               "/* tollimar-skin 1 */\nQWidget { color: red; }");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working.path()));
@@ -285,7 +329,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
     QDir::setCurrent(previous);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
-    EXPECT_EQ(readAll(working.filePath(toQString(identity::SkinFileName))),
+    EXPECT_EQ(ReadAll(working.filePath(ToQString(identity::SkinFileName))),
               QByteArray("/* tollimar-skin 1 */\nQWidget { color: red; }"))
         << "a file outside the program's folder was touched";
     EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
@@ -293,7 +337,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
 }
 
 TEST(ProgramDirectory, IsTheExecutablesDirectoryEndingWithASeparator) {
-    const QString directory = toQString(ProgramDirectory());
+    const QString directory = ToQString(ProgramDirectory());
     EXPECT_TRUE(directory.endsWith(QDir::separator()));
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(directory)),
               QDir::cleanPath(QCoreApplication::applicationDirPath()));
