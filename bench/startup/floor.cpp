@@ -1,9 +1,11 @@
 // The floor for start-up: the least a Qt Widgets program does to show one
-// window with one label in the program's 12-pixel CJK font, quitting once the
-// window has painted its first frame. Built with TOLLIMAR_BENCH_TITLED_FLOOR
-// it stays open under a title instead, for timings that wait for a titled
-// window on the screen (the Windows program under Wine).
+// window with one label in the program's CJK font (ui/look/Look.h), quitting
+// once the window has painted its first frame. Built with
+// TOLLIMAR_BENCH_TITLED_FLOOR it stays open under a title instead, for
+// timings that wait for a titled window on the screen (the Windows program
+// under Wine).
 #include "FirstFrame.h"
+#include "ui/look/Look.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,9 +19,8 @@ int main(int, char** argv) {
     QApplication app(argc, args);
 
     QFont font;
-    font.setFamilies(
-        {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono")});
-    font.setPixelSize(12);
+    font.setFamilies(ui::look::FontFamilies());
+    font.setPixelSize(ui::LinePitch);
     QApplication::setFont(font);
 
     QWidget window;

@@ -32,9 +32,9 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 class CellGridLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CellGridLines, EachCharacterStartsInItsCell) {
-    const std::u32string line = cg::decodeUtf8(GetParam().line);
-    EXPECT_EQ(cg::startCells(line), GetParam().starts);
-    EXPECT_EQ(cg::cellCount(line), GetParam().cells);
+    const std::u32string line = cg::DecodeUtf8(GetParam().line);
+    EXPECT_EQ(cg::StartCells(line), GetParam().starts);
+    EXPECT_EQ(cg::CellCount(line), GetParam().cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CellGridLines,
@@ -53,14 +53,45 @@ INSTANTIATE_TEST_SUITE_P(Lines, CellGridLines,
 
 TEST(CellGridText, SplitsAtCrLfAndALoneLf) {
     const std::vector<std::string_view> expected = {"a", "", "木", "b", ""};
-    EXPECT_EQ(cg::splitLines("a\r\n\r\n木\nb\r\n"), expected);
-    EXPECT_EQ(cg::splitLines(""), std::vector<std::string_view>{""});
-    EXPECT_EQ(cg::splitLines("a\rb"), std::vector<std::string_view>{"a\rb"});
+    EXPECT_EQ(cg::SplitLines("a\r\n\r\n木\nb\r\n"), expected);
+    EXPECT_EQ(cg::SplitLines(""), std::vector<std::string_view>{""});
+    EXPECT_EQ(cg::SplitLines("a\rb"), std::vector<std::string_view>{"a\rb"});
 }
 
 TEST(CellGridText, DecodesEveryLengthOfUtf8) {
-    EXPECT_EQ(cg::decodeUtf8("a\xc3\xa9\xe6\x9c\xa8\xf0\x9f\x98\x80"),
+    EXPECT_EQ(cg::DecodeUtf8("a\xc3\xa9\xe6\x9c\xa8\xf0\x9f\x98\x80"),
               std::u32string({U'a', U'\u00e9', U'\u6728', U'\U0001F600'}));
+}
+
+} // namespace
+
+namespace ui {
+void PrintTo(const CellGridLabel::GlyphCells& g, std::ostream* out) {
+    *out << "U+" << std::hex << static_cast<unsigned>(g.character) << std::dec << " line " << g.line
+         << " cells " << g.firstCell << "+" << g.cells;
+}
+} // namespace ui
+
+namespace {
+
+// What a page paints, written out by hand: every character but a blank in
+// its cells, a run of underscores as one rule over all of its cells, and
+// nothing of an empty line. A new text is a new page, however long the old.
+TEST(CellGridPage, HoldsEachGlyphAndEachRuleInItsCells) {
+    using Cells = std::vector<ui::CellGridLabel::GlyphCells>;
+    ui::CellGridLabel label;
+    label.setText(QString::fromUtf8("木a__ _\r\n\r\n b铁"));
+    EXPECT_EQ(label.glyphCells(), (Cells{{U'木', 1, 1, 2},
+                                         {U'a', 1, 3, 1},
+                                         {U'_', 1, 4, 2},
+                                         {U'_', 1, 7, 1},
+                                         {U'b', 3, 2, 1},
+                                         {U'铁', 3, 3, 2}}));
+    EXPECT_EQ(label.sizeHint(), QSize(7 * 6, 3 * 12));
+
+    label.setText(QStringLiteral("x"));
+    EXPECT_EQ(label.glyphCells(), (Cells{{U'x', 1, 1, 1}}));
+    EXPECT_EQ(label.sizeHint(), QSize(6, 12));
 }
 
 // A label at the top left of its box, without margins: the grid starts at

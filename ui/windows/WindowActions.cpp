@@ -2,6 +2,7 @@
 
 #include "ui/Identity.h"
 #include "ui/Portal.h"
+#include "ui/look/SkinSheet.h"
 #include "ui/platform/Shell.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/runtime/Skin.h"
@@ -12,7 +13,7 @@
 namespace ui {
 namespace {
 
-std::string skinFilePath() {
+std::string SkinFilePath() {
     return ProgramDirectory() + std::string(identity::SkinFileName);
 }
 
@@ -22,14 +23,16 @@ QByteArray EmbeddedSkin() {
     QFile file(QStringLiteral(":/resources/skin.qss"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the embedded skin is missing from the executable");
-    return file.readAll();
+    const QByteArray sheetTemplate = file.readAll();
+    return QByteArray::fromStdString(WithLookMeasures(std::string_view(
+        sheetTemplate.constData(), static_cast<std::size_t>(sheetTemplate.size()))));
 }
 
 void ApplyEmbeddedSkin(Window&) {
     const QByteArray skin = EmbeddedSkin();
-    WriteBytesToFile(skinFilePath(), std::span<const char>(skin.constData(),
+    WriteBytesToFile(SkinFilePath(), std::span<const char>(skin.constData(),
                                                            static_cast<std::size_t>(skin.size())));
-    const std::string path = skinFilePath();
+    const std::string path = SkinFilePath();
     ApplySkinFile(path);
     RemoveFile(path);
 }
