@@ -12,12 +12,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -26,8 +20,8 @@
 
 namespace {
 
-using uitest::readAll;
-using uitest::writeFile;
+using uitest::ReadAll;
+using uitest::WriteFile;
 
 enum class Standing { Nothing, File, LinkToFile, DanglingLink, Directory };
 
@@ -58,10 +52,10 @@ protected:
         case Standing::Nothing:
             break;
         case Standing::File:
-            writeFile(path, "an older and much longer content than the new bytes");
+            WriteFile(path, "an older and much longer content than the new bytes");
             break;
         case Standing::LinkToFile:
-            writeFile(target, "target");
+            WriteFile(target, "target");
             ASSERT_TRUE(QFile::link(target, path));
             break;
         case Standing::DanglingLink:
@@ -81,7 +75,7 @@ protected:
     // The link's target is never touched, whatever happens at the path.
     void expectTargetUntouched() {
         if (GetParam().standing == Standing::LinkToFile) {
-            EXPECT_EQ(readAll(target), QByteArray("target"));
+            EXPECT_EQ(ReadAll(target), QByteArray("target"));
         }
         if (GetParam().standing == Standing::DanglingLink) {
             EXPECT_FALSE(QFileInfo::exists(target)) << "a dangling link was written through";
@@ -105,7 +99,7 @@ TEST_P(FileOperations, WriteLeavesExactlyTheBytesInAFileOfItsOwn) {
 #endif
         EXPECT_TRUE(info.isFile());
         EXPECT_FALSE(info.isSymLink());
-        EXPECT_EQ(readAll(path), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        EXPECT_EQ(ReadAll(path), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     } else {
         EXPECT_TRUE(info.isDir()) << "what stood there is gone";
     }
@@ -160,9 +154,9 @@ TEST_P(OutsideTheProgramDirectory, IsNeitherWrittenNorRemoved) {
     ui::WriteBytesToFile(path.toStdString(), std::string("new"));
     const QStringList written = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
     const QStringList inProgram = QDir(programDirectory).entryList(QDir::Files | QDir::Hidden);
-    writeFile(QDir(root.path()).absoluteFilePath(path), "keep me");
+    WriteFile(QDir(root.path()).absoluteFilePath(path), "keep me");
     ui::RemoveFile(path.toStdString());
-    const QByteArray kept = readAll(QDir(root.path()).absoluteFilePath(path));
+    const QByteArray kept = ReadAll(QDir(root.path()).absoluteFilePath(path));
 
     QDir::setCurrent(previous);
     ui::seams::OverrideProgramDirectory(std::nullopt);
@@ -180,20 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideCase{"DirectoryNotFoundRoot", "", "@皮肤.skn"}),
     [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
 
+#ifdef Q_OS_LINUX
 // The files this process holds open: each written file is held until it is
 // removed, and no longer.
 std::size_t HeldFiles() {
-#ifdef Q_OS_LINUX
     return static_cast<std::size_t>(
         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System).size());
-#elif defined(Q_OS_WIN)
-    DWORD handles = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &handles);
-    return handles;
-#else
-    return 0;
-#endif
 }
+#endif
 
 // A second write to the same path replaces the first file: reading back gives
 // the second bytes, and the first file is let go.
@@ -201,14 +189,22 @@ TEST(OwnFiles, ASecondWriteToThePathForgetsTheFirstFile) {
     uitest::ScratchProgramDirectory dir;
     const std::string path = dir.skinFile().toStdString();
     ui::OwnFiles files;
+#ifdef Q_OS_LINUX
     const std::size_t heldBefore = HeldFiles();
+#endif
+    // On Windows a first file still held keeps the second from taking the
+    // path at all.
     ASSERT_TRUE(files.write(path, std::string("the first and longer bytes")));
     ASSERT_TRUE(files.write(path, std::string("second")));
     EXPECT_EQ(files.contents(path), std::optional<std::string>("second"));
-    EXPECT_EQ(readAll(dir.skinFile()), QByteArray("second"));
+    EXPECT_EQ(ReadAll(dir.skinFile()), QByteArray("second"));
+#ifdef Q_OS_LINUX
     EXPECT_EQ(HeldFiles(), heldBefore + 1) << "the first file is still held";
+#endif
     files.remove(path);
+#ifdef Q_OS_LINUX
     EXPECT_EQ(HeldFiles(), heldBefore);
+#endif
     EXPECT_FALSE(files.contents(path));
     EXPECT_FALSE(QFileInfo::exists(dir.skinFile()));
 }
