@@ -31,7 +31,7 @@ TEST_PACKAGES+=(strace xdotool dbus-x11)
 # building Debian's qt6-base source for Windows takes (dpkg-source unpacks it;
 # Qt's own tools come from the native Qt above).
 WINDOWS_BUILD_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                        dpkg-dev xz-utils perl googletest)
+                        dpkg-dev xz-utils perl googletest jq)
 # The install, package and Windows checks: validators, the package tools, X
 # window inspection, Wine to run what the cross build makes, and the clipboard
 # and screenshots for driving the Windows program under Xvfb (xdotool above).
