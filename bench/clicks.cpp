@@ -12,9 +12,9 @@
 #include "calc/BatchWindowFields.h"
 #include "calc/Calculations.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
-#include "ui/WindowBuilder.h"
+#include "ui/form/Window.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
 #include <QLineEdit>

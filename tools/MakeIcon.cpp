@@ -1,14 +1,15 @@
-// Paints the program's icon and writes it twice: as a 256-colour ICO for the
-// window and the Windows executable, and as the same pixels in a PNG for the
-// Linux desktop files.
+// Paints the program's icon at every size Windows asks for and writes it
+// twice: as an ICO for the Windows executable, and the 48-pixel image as a
+// PNG for the window and the Linux desktop files.
 //
-//   make-icon <out.ico> <out.png>
+//   make-icon <out.ico> <out-48.png>
 
 #include "art/Gem.h"
 #include "art/Headless.h"
 #include "imaging/Ico.h"
-#include "imaging/MedianCut.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,100 +17,77 @@
 
 namespace {
 
-constexpr int kSize = 48;
-// Masked pixels carry black in the colour bitmap, so that the classic
-// AND-then-XOR drawing leaves the desktop untouched beneath them.
-constexpr std::uint8_t kMaskedIndex = 0;
+// Explorer's and the task bar's sizes at 100 % and up: each is painted at
+// its own size, so none is scaled down from a larger one.
+constexpr int kSizes[] = {16, 24, 32, 48, 256};
+constexpr int kDesktopSize = 48;
+// From this size on the image is kept as PNG, as Windows' own icons do.
+constexpr int kPngFrom = 256;
 
-QImage PaintIcon() {
-    QImage canvas(kSize, kSize, QImage::Format_ARGB32);
+QImage PaintIcon(int size) {
+    QImage canvas(size, size, QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    art::DrawGem(painter, QRectF(0, 0, kSize, kSize));
-    art::DrawGlint(painter, QPointF(16.5, 9.5), 6.5, 1.0);
+    const qreal unit = size / 48.0;
+    art::DrawGem(painter, QRectF(0, 0, size, size));
+    art::DrawGlint(painter, QPointF(16.5, 9.5) * unit, 6.5 * unit, 1.0);
     painter.end();
     return canvas;
 }
 
-// An icon of this kind has no partial transparency: a pixel is at least half
-// covered and shown in its own colour, or masked.
-imaging::IndexedImage Quantise(const QImage& canvas) {
-    std::vector<imaging::Rgb> opaque;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const QRgb pixel = canvas.pixel(x, y);
-            if (qAlpha(pixel) >= 128) {
-                opaque.push_back({static_cast<std::uint8_t>(qRed(pixel)),
-                                  static_cast<std::uint8_t>(qGreen(pixel)),
-                                  static_cast<std::uint8_t>(qBlue(pixel))});
-            }
-        }
-    }
-    imaging::IndexedImage image;
-    image.width = kSize;
-    image.height = kSize;
-    std::vector<std::uint8_t> candidates;
-    const std::vector<imaging::Rgb> colours = imaging::MedianCut(opaque, 255);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const auto slot = static_cast<std::uint8_t>(i + 1);
-        image.palette[slot] = colours[i];
-        candidates.push_back(slot);
-    }
-    image.palette[kMaskedIndex] = {0, 0, 0};
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
-    imaging::NearestColour nearest(image.palette, candidates);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const QRgb pixel = canvas.pixel(x, y);
-            const bool masked = qAlpha(pixel) < 128;
-            image.transparent.push_back(masked);
-            image.indices.push_back(masked ? kMaskedIndex
-                                           : nearest({static_cast<std::uint8_t>(qRed(pixel)),
-                                                      static_cast<std::uint8_t>(qGreen(pixel)),
-                                                      static_cast<std::uint8_t>(qBlue(pixel))}));
+imaging::IconImage IconImageOf(const QImage& canvas) {
+    imaging::IconImage image;
+    image.width = canvas.width();
+    image.height = canvas.height();
+    if (canvas.width() >= kPngFrom) {
+        const QByteArray png = Png(canvas);
+        image.png.assign(png.begin(), png.end());
+        return image;
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            image.argb.push_back(canvas.pixel(x, y));
         }
     }
     return image;
-}
-
-QImage AsPng(const imaging::IndexedImage& image) {
-    QImage png(image.width, image.height, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (const imaging::Rgb& c : image.palette) {
-        table.push_back(qRgb(c.r, c.g, c.b));
-    }
-    // One palette entry of its own for the see-through pixels.
-    table[kMaskedIndex] = qRgba(0, 0, 0, 0);
-    png.setColorTable(table);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const auto at = static_cast<std::size_t>(y * image.width + x);
-            png.setPixel(x, y, image.transparent[at] ? kMaskedIndex : image.indices[at]);
-        }
-    }
-    return png;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: make-icon <out.ico> <out.png>\n");
+        std::fprintf(stderr, "usage: make-icon <out.ico> <out-48.png>\n");
         return 2;
     }
     art::PrepareHeadlessEnvironment();
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    const imaging::IndexedImage icon = Quantise(PaintIcon());
-    const std::vector<std::uint8_t> ico = imaging::EncodeIco8(icon);
+    std::vector<imaging::IconImage> images;
+    QByteArray desktopPng;
+    for (const int size : kSizes) {
+        const QImage canvas = PaintIcon(size);
+        images.push_back(IconImageOf(canvas));
+        if (size == kDesktopSize) {
+            desktopPng = Png(canvas);
+        }
+    }
+    const std::vector<std::uint8_t> ico = imaging::EncodeIco(images);
     if (!art::WriteFileBytes(QString::fromLocal8Bit(argv[1]),
                              QByteArray(reinterpret_cast<const char*>(ico.data()),
                                         static_cast<qsizetype>(ico.size())))) {
         std::fprintf(stderr, "make-icon: cannot write %s\n", argv[1]);
         return 1;
     }
-    if (!AsPng(icon).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (desktopPng.isEmpty() || !art::WriteFileBytes(QString::fromLocal8Bit(argv[2]), desktopPng)) {
         std::fprintf(stderr, "make-icon: cannot write %s\n", argv[2]);
         return 1;
     }

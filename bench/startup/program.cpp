@@ -4,11 +4,11 @@
 // it runs from a program directory that does not exist, so the skin file
 // cannot be written and no skin is applied: the difference is the skin's own
 // cost.
-#include "ui/Program.h"
+#include "ui/program/Program.h"
 
 #include "FirstFrame.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
 
 int main(int, char** argv) {
     ui::Runtime runtime(argv[0]);

@@ -4,11 +4,13 @@
 # the launcher entry and the metainfo valid, and the names that tie them
 # together (Exec, Icon, launchable, the desktop file name compiled into the
 # program) all pointing at files that were installed.
-# Usage: check-install-tree.sh BUILD_DIR APP_ID VERSION
+# Usage: check-install-tree.sh BUILD_DIR APP_ID VERSION HOMEPAGE DEVELOPER_ID
 set -euo pipefail
 build_dir=$1
 app_id=$2
 version=$3
+homepage=$4
+developer_id=$5
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -48,6 +50,13 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo does not name the MIT licence"
+# Software centres link the homepage and name the developer: appstream 1.0
+# reads <developer>, earlier releases <developer_name>.
+grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo does not link the homepage $homepage"
+grep -qF "<developer id=\"$developer_id\">" "$metainfo" || fail "metainfo has no developer $developer_id"
+sed -n '/<developer id=/,/<\/developer>/p' "$metainfo" | grep -qE '<name>[^<]+</name>' ||
+    fail "metainfo's developer has no name"
+grep -qE '<developer_name>[^<]+</developer_name>' "$metainfo" || fail "metainfo has no developer_name"
 # Software centres show the release history; the version being built has to be in it.
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release entry for $version"
 for key in 'Name\[zh_CN\]' 'Comment\[zh_CN\]'; do

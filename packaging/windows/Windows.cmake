@@ -1,5 +1,6 @@
-# The Windows side of tollimar.exe: its icon and version resource, and the
-# install of the folder that `cpack` zips (Package.cmake). Two routes fill it:
+# The Windows side of tollimar.exe: its icon, manifest and version resource,
+# and the install of the folder that `cpack` zips (Package.cmake). Two routes
+# fill it:
 # - mingw-w64 against the static Qt of scripts/lib/windows-qt.sh: the one
 #   file tollimar.exe, with Qt, its windows platform and GIF plugins and the
 #   compiler's runtime inside, and the texts that come with what is inside:
@@ -12,8 +13,28 @@
 #   plugins and qt.conf beside the executable.
 
 set(TOLLIMAR_ICON_FILE "${PROJECT_SOURCE_DIR}/resources/tollimar.ico")
+set(TOLLIMAR_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tollimar.manifest.in ${TOLLIMAR_MANIFEST_FILE} @ONLY)
+if(MSVC)
+  # The MSVC linker writes a manifest of its own; CMake merges a .manifest
+  # source into it, so the executable still carries one.
+  set(TOLLIMAR_MANIFEST_RESOURCE "// The linker embeds the manifest.")
+  target_sources(tollimar PRIVATE ${TOLLIMAR_MANIFEST_FILE})
+else()
+  # The GNU linker embeds none (Debian's mingw-w64 has no default-manifest.o
+  # for GCC to add), so the manifest is resource 1 of type RT_MANIFEST, the
+  # one Windows reads when it starts an executable.
+  set(TOLLIMAR_MANIFEST_RESOURCE
+      "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${TOLLIMAR_MANIFEST_FILE}\"")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tollimar.rc.in ${CMAKE_CURRENT_BINARY_DIR}/tollimar.rc @ONLY)
 target_sources(tollimar PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.rc)
+# windres reads the icon and the manifest while compiling the script; the
+# property is set where the target lives, since source properties are per
+# folder.
+set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.rc TARGET_DIRECTORY tollimar
+             APPEND PROPERTY OBJECT_DEPENDS
+             ${TOLLIMAR_ICON_FILE} ${TOLLIMAR_MANIFEST_FILE})
 
 # Qt is found below ui/; its variables and targets' helpers are needed here too.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)

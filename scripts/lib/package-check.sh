@@ -27,10 +27,27 @@ deb=$out/tollimar_${version}_amd64.deb
 
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
-    grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+# Qt Core, Gui and Widgets and the C++ runtime, by the libraries the packaged
+# program links: each must be linked, and the package that ships it on this
+# system (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13) must be
+# depended on.
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+needed=$(readelf -d "$unpacked/usr/bin/tollimar" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+rm -rf "$unpacked"
+depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ :].*//')
+for soname in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6; do
+    grep -qxF "$soname" <<<"$needed" || fail "the program does not link $soname: $(echo $needed)"
+    owner=$(dpkg-query -S "*/$soname" 2>/dev/null |
+            awk -F': ' -v tail="/$soname" 'index($2, "/usr/lib/") == 1 &&
+                substr($2, length($2) - length(tail) + 1) == tail { sub(/:.*/, "", $1); print $1; exit }')
+    [ -n "$owner" ] || fail "no installed package ships $soname"
+    grep -qxF "$owner" <<<"$depended" || fail "Depends lacks $owner (for $soname): $depends"
 done
-grep -qF 'fonts-noto-cjk | fonts-wqy-zenhei' <<<"$depends" || fail "Depends lacks the CJK font: $depends"
+# The windows are laid out for a CJK face (fonts-noto-cjk) or its fallback;
+# one of them has to come with the package, as alternatives of one dependency.
+grep -qE "(^|, )fonts-noto-cjk \| fonts-wqy-zenhei(,|$)" <<<"$depends" ||
+    fail "Depends lacks the CJK font: $depends"
 [ "$(field Package)" = tollimar ] || fail "Package is $(field Package)"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is $(field Architecture)"
 for f in Section Maintainer Description; do

@@ -27,13 +27,18 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev dbus xvfb xauth)
 # The whole-process fault runs: system calls traced, X windows driven and
 # destroyed, and the D-Bus launcher that a desktop without a bus would run.
 TEST_PACKAGES+=(strace xdotool dbus-x11)
+# The install and package checks: validators, the package tools and X window
+# inspection.
+TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file binutils x11-utils)
 # The Windows build: the mingw-w64 cross compilers with posix threads, and what
 # building Debian's qt6-base source for Windows takes (dpkg-source unpacks it;
 # Qt's own tools come from the native Qt above).
 WINDOWS_BUILD_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                         dpkg-dev xz-utils perl googletest jq)
-# The install, package and Windows checks: validators, the package tools, X
-# window inspection, Wine to run what the cross build makes, and the clipboard
-# and screenshots for driving the Windows program under Xvfb (xdotool above).
-TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file binutils x11-utils
-                "${WINDOWS_BUILD_PACKAGES[@]}" wine64 xclip imagemagick)
+# The Windows checks: Wine to run what the cross build makes, the CJK face cut
+# out of its collection for Qt's Windows font loader, and the clipboard and
+# screenshots for driving the Windows program under Xvfb (xdotool above).
+WINDOWS_TEST_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine64 xclip imagemagick python3-fonttools)
+# The Debian 13 stage: the tool that makes its root, and git to copy the
+# checkout in.
+DEBIAN_ROOT_PACKAGES=(debootstrap git)

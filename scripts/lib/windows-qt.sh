@@ -28,10 +28,16 @@ upstream_version=${upstream_version%%-*}
 
 # Everything the program and its tests need, and nothing else (the ICO reader
 # only for the tests of the icon; the zip does not ship it). Debian strips
-# the Wacom headers from its source, so tablet events are off. Without
-# Direct2D, Qt 6.4's windows plugin still refers to the DirectWrite 3 font
-# database that QtGui then leaves out, so that is off too (the plugin's
-# default GDI font database is used either way).
+# the Wacom headers from its source, so tablet events are off. Qt 6.4 is
+# built without Direct2D; its windows plugin then still refers to the
+# DirectWrite 3 font database that QtGui leaves out, so that is off too (the
+# plugin's GDI font database is its default anyway). From Qt 6.8 on, the font
+# code shared by the windows plugins needs DirectWrite's font file loader,
+# which -no-direct2d takes away, so both stay at Qt's defaults there.
+direct2d_options=(-no-direct2d -no-feature-directwrite3)
+if dpkg --compare-versions "$upstream_version" ge 6.8; then
+    direct2d_options=()
+fi
 # Static, with the compiler's runtime linked in and optimised for size; the
 # prefix is found from the program's own place at run time instead of being
 # written into it.
@@ -40,7 +46,7 @@ qt_options=(
     -xplatform win32-g++
     -qt-host-path /usr
     -nomake examples -nomake tests -nomake benchmarks
-    -no-opengl -no-dbus -no-icu -no-vulkan -no-direct2d -no-feature-directwrite3
+    -no-opengl -no-dbus -no-icu -no-vulkan "${direct2d_options[@]}"
     -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
     -no-feature-windeployqt -no-feature-androiddeployqt

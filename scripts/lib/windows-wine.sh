@@ -72,12 +72,15 @@ start=$(date +%s)
 "$wineserver" -w
 echo "prefix ready in $(($(date +%s) - start)) s"
 drive_c=$WINEPREFIX/drive_c
-# The CJK face that the layout is made for, in the Windows font folder: the
-# offscreen platform reads fonts from there (the test mains point it there),
-# the windows platform through the system's font list.
+# The CJK faces that the layout is made for (and the author picture's), in
+# the Windows font folder: the offscreen platform reads fonts from there (the
+# test mains point it there), the windows platform through the system's font
+# list. Qt 6.8 reads single-face files only there, so the faces are taken out
+# of Debian's collection unchanged.
 cjk=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
 [ -f "$cjk" ] || { echo "FAIL: $cjk is missing (package fonts-noto-cjk)" >&2; exit 1; }
-ln -s "$cjk" "$drive_c/windows/Fonts/NotoSansCJK-Regular.ttc"
+/usr/bin/python3 scripts/lib/extract-font-faces.py "$cjk" "$drive_c/windows/Fonts" \
+    "Noto Sans Mono CJK SC" "Noto Sans CJK SC"
 
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 

@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "tests/support/MemoryFields.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -171,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "32",
                       "1",
                       {"31", "2147483647", "2147483647", "4294967296", "42949672630"}},
+        // Doubles lie 2 apart near 2^53.7: the level and then 1 are taken
+        // off one after the other, each rounded.
+        SingleRowCase{"FractionalLevelNearTwoToTheFiftyFour",
+                      5,
+                      "53.7",
+                      "2",
+                      {"52.7", "2147483647", "4294967294", "1.4632238358242968e+16",
+                       "1.4632238358242912e+17"}},
         SingleRowCase{"Level1025IsInfinite",
                       10,
                       "1025",
@@ -178,6 +187,60 @@ INSTANTIATE_TEST_SUITE_P(
                       {"1024", "2147483647", "2147483647", "inf", "inf"}},
         SingleRowCase{"NotANumber", 1, "nan", "1", {"nan", "0", "0", "nan", "nan"}}),
     CaseName);
+
+// Doubles do not add associatively: the same three row values give another
+// total in another order. Each total adds row 1 first, then rows 2 to 11.
+struct OrderCase {
+    const char* name;
+    std::array<const char*, 3> rows; // rows 1 to 3; rows 4 to 11 stay empty
+    const char* total;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GemBatchTotalOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// Level 1 on each row: the row cost is the price itself.
+TEST_P(GemBatchTotalOrder, TheCostAddsTheRowsInRowOrder) {
+    MemoryFields window;
+    for (int row = 1; row <= 3; ++row) {
+        window.type(EditBox(LevelField(row)), "1");
+        window.type(EditBox(PriceField(row)), GetParam().rows[static_cast<std::size_t>(row - 1)]);
+    }
+    calc::CalculateGemBatch(window);
+    EXPECT_EQ(GetParam().total, window.peek(kTotalCost));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, GemBatchTotalOrder,
+    ::testing::Values(OrderCase{"P213", {"0.2", "0.1", "0.3"}, "0.6000000000000001"},
+                      OrderCase{"P123", {"0.1", "0.2", "0.3"}, "0.6000000000000001"},
+                      OrderCase{"P312", {"0.3", "0.1", "0.2"}, "0.6000000000000001"},
+                      OrderCase{"P132", {"0.1", "0.3", "0.2"}, "0.6000000000000001"},
+                      OrderCase{"P321", {"0.3", "0.2", "0.1"}, "0.6"},
+                      OrderCase{"P231", {"0.2", "0.3", "0.1"}, "0.6"}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+TEST(GemBatchTotalOrder, TheStaminaAddsTheRowsInRowOrder) {
+    const struct {
+        std::array<const char*, 3> levels;
+        const char* total;
+    } cases[] = {
+        {{"0.5", "1.5", "-1.5"}, "10.961940777125593"},
+        {{"0.5", "-1.5", "1.5"}, "10.96194077712559"},
+        {{"-1.5", "1.5", "0.5"}, "10.96194077712559"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.levels[0]) + " " + c.levels[1] + " " + c.levels[2]);
+        MemoryFields window;
+        for (int row = 1; row <= 3; ++row)
+            window.type(EditBox(LevelField(row)), c.levels[static_cast<std::size_t>(row - 1)]);
+        calc::CalculateGemBatch(window);
+        EXPECT_EQ(c.total, window.peek(kTotalStamina));
+    }
+}
 
 std::vector<std::string> Names(int first, int last) {
     std::vector<std::string> names;

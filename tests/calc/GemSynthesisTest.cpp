@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         GemCase{"Level40SaturatesTheCounts", "40", "1", "10995116277350", "549755813888",
                 "549755813888", "714682558054", "39", "1099511627776", "2147483647", "1073741823",
                 "536870911"},
+        // 2^53.7 is about 1.46e16, where doubles lie 2 apart: taking the
+        // level off first and then 1 rounds twice and ends one step lower
+        // than taking off level + 1 at once.
+        GemCase{"FractionalLevelNearTwoToTheFiftyFour", "53.7", "2", "1.4632238358242912e+17",
+                "7316119179121484", "1.4632238358242968e+16", "1.902190986571586e+16", "52.7",
+                "1.4632238358242968e+16", "2147483647", "1073741823", "536870911"},
         GemCase{"Level1025IsInfinite", "1025", "1", "inf", "inf", "inf", "inf", "1024", "inf",
                 "2147483647", "1073741823", "536870911"},
         GemCase{"LevelMinus2000", "-2000", "1", "19990", "0", "0", "0", "-2001", "0", "0", "0",

@@ -125,17 +125,17 @@ TEST(RecoveryTimeSteps, TheLastStepWorksFromTheScratchFields) {
     const struct {
         const char* field;
         const char* heldText;
-        double hours;
+        const char* hours;
     } cases[] = {
-        {kMissing, "1000", 1000.0 / 8.0 * 5.0 / 60.0},
-        {kPerStep, "10", 500.0 / 10.0 * 5.0 / 60.0},
+        {kMissing, "1000", "10.416666666666666"}, // 1000 points, 8 a step
+        {kPerStep, "10", "4.166666666666667"},    // 500 points, 10 a step
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         MemoryFields window{{kLimit, "600"}, {kCurrent, "100"}};
         support::RewritingFields rewriting(window, c.field, c.heldText);
         calc::CalculateRecoveryTime(rewriting);
-        EXPECT_EQ(calc::NumberText(c.hours), window.peek(kHours));
+        EXPECT_EQ(c.hours, window.peek(kHours));
     }
 }
 

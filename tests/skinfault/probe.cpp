@@ -5,9 +5,10 @@
 // one), for the cases where the skin file can and cannot be written, and how
 // the process meets SIGXFSZ, so that a run can check its own premise.
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
-#include "ui/WindowActions.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -56,7 +57,9 @@ int main(int, char** argv) {
         using namespace calc::main_window;
         main.controlAs<QLineEdit>(recovery::Limit)->setText(QStringLiteral("600"));
         main.controlAs<QLineEdit>(recovery::Current)->setText(QStringLiteral("100"));
-        QTest::mouseClick(main.controlAs<QPushButton>("按钮1"), Qt::LeftButton);
+        QTest::mouseClick(
+            main.controlAs<QPushButton>(ui::windows::main_window::buttons::CalculateRecoveryTime),
+            Qt::LeftButton);
         const QString hours = main.controlAs<QLineEdit>(recovery::Hours)->text();
         std::printf("hours: %s\nskin: %s\n", qPrintable(hours), skinState());
         exitCode = hours == QStringLiteral("5.208333333333333") ? 0 : 1;

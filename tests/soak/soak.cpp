@@ -1,16 +1,18 @@
 // Clicks every calculator many times with every kind of input and opens and
 // closes each secondary window again and again, all under the offscreen
 // platform, inside the program's own message loop. It reports resident memory
-// after a warm-up and at the end and fails when it grew by 1 MiB or more, or
-// when a click left a result field without a number text.
+// after a warm-up and at the end and fails when it grew by 1 MiB or more,
+// when a click left a result field without a number text, or when a worked
+// example, clicked every tenth round, did not give its known results.
 //
 // Usage: tollimar_soak [CLICKS [OPENS]]   (defaults 10000 and 500)
 #include "Inputs.h"
 #include "calc/BatchWindowFields.h"
 #include "calc/MainWindowFields.h"
 #include "calc/Numbers.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <string>
 #include <string_view>
@@ -60,6 +63,8 @@ long residentKiB() {
 
 using namespace calc::main_window;
 namespace batch_window = calc::batch_window;
+namespace main_buttons = ui::windows::main_window::buttons;
+namespace batch_buttons = ui::windows::batch_window::buttons;
 
 QLineEdit* edit(const ui::Window& window, std::string_view field) {
     auto* box = window.controlAs<QLineEdit>(field);
@@ -83,6 +88,37 @@ void expectNumberText(const ui::Window& window, std::string_view field) {
              "\"");
 }
 
+// A result field must hold exactly the text that a worked example gives.
+void expectText(const ui::Window& window, std::string_view field, std::string_view expected) {
+    const std::string text = edit(window, field)->text().toStdString();
+    if (text != expected)
+        fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
+             "\", not \"" + std::string(expected) + "\"");
+}
+
+// Worked examples with their results written out: among all the odd input
+// the calculators must still come to exactly these.
+struct KnownRecovery {
+    const char* limit;
+    const char* current;
+    const char* hours;
+};
+constexpr KnownRecovery KnownRecoveries[] = {{"600", "100", "5.208333333333333"},
+                                             {"1234.5", "34.5", "7.142857142857142"},
+                                             {"250", "300", "-1.0416666666666667"}};
+
+struct KnownGem {
+    const char* level;
+    const char* price;
+    const char* results[7]; // stamina, level-1 gems, cost, selling price, level-2 to level-4
+};
+constexpr KnownGem KnownGems[] = {
+    {"10", "3", {"10130", "512", "1536", "1997", "256", "128", "64"}},
+    {"6", "0.8", {"570", "32", "25.6", "33", "16", "8", "4"}},
+    {"2.5",
+     "1",
+     {"21.568542494923804", "2.8284271247461903", "2.8284271247461903", "4", "1", "0", "0"}}};
+
 struct Soak {
     ui::Window& main;
     soak::Inputs inputs{20261220};
@@ -90,12 +126,12 @@ struct Soak {
     void clickMainCalculators() {
         edit(main, recovery::Limit)->setText(inputs.next());
         edit(main, recovery::Current)->setText(inputs.next());
-        click(main, "按钮1");
+        click(main, main_buttons::CalculateRecoveryTime);
         expectNumberText(main, recovery::Hours);
 
         edit(main, gems::Level)->setText(inputs.next());
         edit(main, gems::Price)->setText(inputs.next());
-        click(main, "按钮2");
+        click(main, main_buttons::CalculateGemSynthesis);
         for (std::string_view result :
              {gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
               gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems})
@@ -107,17 +143,48 @@ struct Soak {
             edit(batch, row.level)->setText(inputs.next());
         for (const batch_window::Row& row : batch_window::Rows)
             edit(batch, row.price)->setText(inputs.next());
-        click(batch, "按钮1");
+        click(batch, batch_buttons::CalculateGemBatch);
         for (std::string_view total :
              {batch_window::TotalGems, batch_window::TotalStamina, batch_window::TotalCost})
             expectNumberText(batch, total);
     }
 
+    // One worked example on each calculator, the n-th of each table.
+    void clickKnownResults(ui::Window& batch, std::size_t n) {
+        const KnownRecovery& recoveryCase = KnownRecoveries[n % std::size(KnownRecoveries)];
+        edit(main, recovery::Limit)->setText(QString::fromUtf8(recoveryCase.limit));
+        edit(main, recovery::Current)->setText(QString::fromUtf8(recoveryCase.current));
+        click(main, main_buttons::CalculateRecoveryTime);
+        expectText(main, recovery::Hours, recoveryCase.hours);
+
+        const KnownGem& gemCase = KnownGems[n % std::size(KnownGems)];
+        edit(main, gems::Level)->setText(QString::fromUtf8(gemCase.level));
+        edit(main, gems::Price)->setText(QString::fromUtf8(gemCase.price));
+        click(main, main_buttons::CalculateGemSynthesis);
+        const std::string_view results[] = {
+            gems::Stamina,      gems::LevelOneGems,   gems::CostPrice,    gems::SellingPrice,
+            gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems};
+        for (std::size_t i = 0; i < std::size(results); ++i)
+            expectText(main, results[i], gemCase.results[i]);
+
+        // Rows 1 to 3 filled in, the others 0: 148 gems, 2770 stamina, 315 cost.
+        const char* const levels[] = {"5", "3", "8"};
+        const char* const prices[] = {"1.5", "0.75", "2.25"};
+        for (std::size_t row = 0; row < batch_window::Rows.size(); ++row) {
+            edit(batch, batch_window::Rows[row].level)->setText(row < 3 ? levels[row] : "0");
+            edit(batch, batch_window::Rows[row].price)->setText(row < 3 ? prices[row] : "0");
+        }
+        click(batch, batch_buttons::CalculateGemBatch);
+        expectText(batch, batch_window::TotalGems, "148");
+        expectText(batch, batch_window::TotalStamina, "2770");
+        expectText(batch, batch_window::TotalCost, "315");
+    }
+
     ui::Window& openBatch() {
-        click(main, "按钮6");
+        click(main, main_buttons::OpenBatchWindow);
         ui::Window* batch = ui::OpenWindow(ui::windows::BatchWindow());
         if (batch == nullptr)
-            fail("按钮6 opened no BatchWindow");
+            fail("the batch window button opened no BatchWindow");
         return *batch;
     }
 
@@ -127,8 +194,9 @@ struct Soak {
             clickMainCalculators();
             clickBatch(batch);
             if (i % 10 == 9) {
-                click(main, "按钮7");
-                click(batch, "按钮2");
+                clickKnownResults(batch, static_cast<std::size_t>(i / 10));
+                click(main, main_buttons::ClearFields);
+                click(batch, batch_buttons::ClearFields);
             }
             if (i % 100 == 99)
                 QCoreApplication::processEvents();
@@ -151,9 +219,9 @@ struct Soak {
         const struct {
             std::string_view button;
             const ui::WindowDef& definition;
-        } secondary[] = {{"按钮6", ui::windows::BatchWindow()},
-                         {"按钮4", ui::windows::FurnitureWindow()},
-                         {"按钮3", ui::windows::AuthorWindow()}};
+        } secondary[] = {{main_buttons::OpenBatchWindow, ui::windows::BatchWindow()},
+                         {main_buttons::OpenFurnitureWindow, ui::windows::FurnitureWindow()},
+                         {main_buttons::OpenAuthorWindow, ui::windows::AuthorWindow()}};
         for (const ui::WindowDef* definition : ui::windows::All()) {
             if (definition != &ui::windows::MainWindow() &&
                 std::none_of(std::begin(secondary), std::end(secondary),

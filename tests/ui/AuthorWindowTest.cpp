@@ -1,6 +1,6 @@
-#include "ui/Text.h"
-#include "ui/Window.h"
-#include "ui/WindowBuilder.h"
+#include "ui/form/Window.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/platform/Text.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>

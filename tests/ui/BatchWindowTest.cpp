@@ -1,8 +1,9 @@
 #include "calc/BatchWindowFields.h"
-#include "ui/Look.h"
-#include "ui/Text.h"
-#include "ui/Window.h"
-#include "ui/WindowBuilder.h"
+#include "ui/form/Window.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/look/Look.h"
+#include "ui/platform/Text.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ namespace {
 
 using ui::ControlDef;
 using ui::Kind;
+using ui::toQString;
+namespace buttons = ui::windows::batch_window::buttons;
 
 QString field(int number) {
     return QStringLiteral("编辑框%1").arg(number);
@@ -55,8 +58,8 @@ protected:
         EXPECT_NE(box, nullptr) << field(number).toStdString();
         return box;
     }
-    QPushButton* button(const char* name) const {
-        auto* found = window_->findChild<QPushButton*>(QString::fromUtf8(name));
+    QPushButton* button(std::string_view name) const {
+        auto* found = window_->findChild<QPushButton*>(toQString(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -69,7 +72,7 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QString textOf(int number) const { return edit(number)->text(); }
 
     // The batch worked example: three gems, the other eight rows all zero.
@@ -88,7 +91,7 @@ protected:
 
 TEST_F(BatchWindowTest, WorkedExampleTypedAndClickedGivesItsTotals) {
     typeWorkedExample();
-    click("按钮1");
+    click(buttons::CalculateGemBatch);
     EXPECT_EQ(textOf(GemTotalField), "148");
     EXPECT_EQ(textOf(StaminaTotalField), "2770");
     EXPECT_EQ(textOf(CostTotalField), "315");
@@ -117,7 +120,7 @@ TEST_F(BatchWindowTest, ClickOverwritesATypedTotal) {
     type(GemTotalField, "999");
     type(StaminaTotalField, "-1");
     type(CostTotalField, "abc");
-    click("按钮1");
+    click(buttons::CalculateGemBatch);
     EXPECT_EQ(textOf(GemTotalField), "148");
     EXPECT_EQ(textOf(StaminaTotalField), "2770");
     EXPECT_EQ(textOf(CostTotalField), "315");
@@ -127,7 +130,7 @@ TEST_F(BatchWindowTest, LongTotalsShowTheirLeadingDigits) {
     // Level 2.5: stamina 10 * (2^2.5 - 3.5), far longer than its box.
     type(levelField(1), "2.5");
     type(priceField(1), "1.1");
-    click("按钮1");
+    click(buttons::CalculateGemBatch);
     for (const int total : {GemTotalField, StaminaTotalField, CostTotalField}) {
         SCOPED_TRACE(field(total).toStdString());
         EXPECT_FALSE(textOf(total).isEmpty());
@@ -138,10 +141,10 @@ TEST_F(BatchWindowTest, LongTotalsShowTheirLeadingDigits) {
 
 TEST_F(BatchWindowTest, ClearEmptiesAllEightyFields) {
     typeWorkedExample();
-    click("按钮1");
+    click(buttons::CalculateGemBatch);
     for (int number = 1; number <= LastField; ++number)
         ASSERT_FALSE(textOf(number).isEmpty()) << "a calculation fills every field";
-    click("按钮2");
+    click(buttons::ClearFields);
     for (int number = 1; number <= LastField; ++number)
         EXPECT_EQ(textOf(number), "") << field(number).toStdString();
 }
@@ -158,9 +161,9 @@ TEST_F(BatchWindowTest, ScratchFieldsStayHiddenThroughCalculationAndClear) {
     };
     expectHidden("when the window shows");
     typeWorkedExample();
-    click("按钮1");
+    click(buttons::CalculateGemBatch);
     expectHidden("after a calculation");
-    click("按钮2");
+    click(buttons::ClearFields);
     expectHidden("after a clear");
 }
 
@@ -172,8 +175,8 @@ TEST_F(BatchWindowTest, TabGoesRowByRowThenTotalsThenButtons) {
     }
     for (const int total : {GemTotalField, StaminaTotalField, CostTotalField})
         expected.push_back(field(total));
-    expected.push_back("按钮1");
-    expected.push_back("按钮2");
+    expected.push_back(toQString(buttons::CalculateGemBatch));
+    expected.push_back(toQString(buttons::ClearFields));
     expected.push_back(field(1)); // and round again
 
     edit(1)->setFocus(Qt::TabFocusReason);
@@ -233,7 +236,7 @@ TEST(BatchWindowDefinitionTest, HasTheKindsAndCountsOfTheWindow) {
             EXPECT_EQ(row.kind, Kind::EditBox) << row.name;
         }
         if (row.kind == Kind::EditBox && row.visible)
-            EXPECT_EQ(row.defaultButton, "按钮1") << row.name;
+            EXPECT_EQ(row.defaultButton, buttons::CalculateGemBatch) << row.name;
         else
             EXPECT_TRUE(row.defaultButton.empty()) << row.name;
         EXPECT_EQ(row.handler != nullptr, row.kind == Kind::Button) << row.name;

@@ -1,16 +1,23 @@
 // The runtime's two file operations on whatever may stand at the path, and
 // on paths outside the program's directory.
 #include "UiTestSupport.h"
-#include "ui/OwnFiles.h"
-#include "ui/Runtime.h"
+#include "ui/platform/OwnFiles.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -67,7 +74,9 @@ protected:
     }
 
     // The file written stays open until it is removed.
-    void TearDown() override { ui::RemoveFile(path.toStdString()); }
+    void TearDown() override {
+        ui::RemoveFile(path.toStdString());
+    }
 
     // The link's target is never touched, whatever happens at the path.
     void expectTargetUntouched() {
@@ -170,6 +179,39 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideCase{"DirectoryNotFound", "", "皮肤.skn"},
                       OutsideCase{"DirectoryNotFoundRoot", "", "@皮肤.skn"}),
     [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
+
+// The files this process holds open: each written file is held until it is
+// removed, and no longer.
+std::size_t HeldFiles() {
+#ifdef Q_OS_LINUX
+    return static_cast<std::size_t>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System).size());
+#elif defined(Q_OS_WIN)
+    DWORD handles = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &handles);
+    return handles;
+#else
+    return 0;
+#endif
+}
+
+// A second write to the same path replaces the first file: reading back gives
+// the second bytes, and the first file is let go.
+TEST(OwnFiles, ASecondWriteToThePathForgetsTheFirstFile) {
+    uitest::ScratchProgramDirectory dir;
+    const std::string path = dir.skinFile().toStdString();
+    ui::OwnFiles files;
+    const std::size_t heldBefore = HeldFiles();
+    ASSERT_TRUE(files.write(path, std::string("the first and longer bytes")));
+    ASSERT_TRUE(files.write(path, std::string("second")));
+    EXPECT_EQ(files.contents(path), std::optional<std::string>("second"));
+    EXPECT_EQ(readAll(dir.skinFile()), QByteArray("second"));
+    EXPECT_EQ(HeldFiles(), heldBefore + 1) << "the first file is still held";
+    files.remove(path);
+    EXPECT_EQ(HeldFiles(), heldBefore);
+    EXPECT_FALSE(files.contents(path));
+    EXPECT_FALSE(QFileInfo::exists(dir.skinFile()));
+}
 
 #ifdef Q_OS_UNIX
 // Past a file-size limit the kernel raises SIGXFSZ, which by default ends the

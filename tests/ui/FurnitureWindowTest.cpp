@@ -1,8 +1,8 @@
-#include "ui/CellGrid.h"
-#include "ui/CellGridLabel.h"
-#include "ui/Text.h"
-#include "ui/Window.h"
-#include "ui/WindowBuilder.h"
+#include "ui/controls/CellGrid.h"
+#include "ui/controls/CellGridLabel.h"
+#include "ui/form/Window.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/platform/Text.h"
 #include "ui/windows/Windows.h"
 
 #include <QAccessible>

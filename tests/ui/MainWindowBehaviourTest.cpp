@@ -2,7 +2,8 @@
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
 #include "ui/Portal.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace calc::main_window;
+namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
 using ui::toQString;
@@ -82,7 +84,7 @@ TEST_F(StartedProgram, RecoveryTimeByClickAndByEnter) {
             if (byEnter)
                 QTest::keyClick(window->control(recovery::Current), Qt::Key_Return);
             else
-                uitest::clickButton(*window, "按钮1");
+                uitest::clickButton(*window, buttons::CalculateRecoveryTime);
             EXPECT_EQ(window->text(recovery::Hours), c.hours);
             EXPECT_EQ(uitest::field(*window, recovery::Hours)->cursorPosition(), 0)
                 << "a long result shows its leading digits";
@@ -105,11 +107,11 @@ TEST_F(StartedProgram, GemSynthesisByClickAndByEnter) {
         SCOPED_TRACE(c.name);
         for (std::string_view enterIn : {std::string_view(), gems::Level, gems::Price}) {
             SCOPED_TRACE(enterIn.empty() ? std::string("click") : std::string(enterIn));
-            uitest::clickButton(*window, "按钮7");
+            uitest::clickButton(*window, buttons::ClearFields);
             uitest::typeInto(*window, gems::Level, c.level);
             uitest::typeInto(*window, gems::Price, c.price);
             if (enterIn.empty())
-                uitest::clickButton(*window, "按钮2");
+                uitest::clickButton(*window, buttons::CalculateGemSynthesis);
             else
                 QTest::keyClick(window->control(enterIn), Qt::Key_Enter);
             EXPECT_EQ(texts({gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
@@ -134,11 +136,11 @@ TEST_F(StartedProgram, EnterRunsOnlyTheCalculatorOfItsOwnGroup) {
 TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
     uitest::typeInto(*window, recovery::Limit, "600");
     uitest::typeInto(*window, recovery::Current, "100");
-    uitest::clickButton(*window, "按钮1");
+    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
     uitest::typeInto(*window, gems::Level, "8");
     uitest::typeInto(*window, gems::Price, "1");
-    uitest::clickButton(*window, "按钮2");
-    uitest::clickButton(*window, "按钮7");
+    uitest::clickButton(*window, buttons::CalculateGemSynthesis);
+    uitest::clickButton(*window, buttons::ClearFields);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (edit->isVisible()) {
             SCOPED_TRACE(edit->objectName().toStdString());
@@ -152,10 +154,10 @@ TEST_F(StartedProgram, TheNextCalculationOverwritesATypedResult) {
     uitest::typeInto(*window, gems::SellingPrice, "999999");
     uitest::typeInto(*window, recovery::Limit, "350");
     uitest::typeInto(*window, recovery::Current, "349");
-    uitest::clickButton(*window, "按钮1");
+    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
     uitest::typeInto(*window, gems::Level, "2");
     uitest::typeInto(*window, gems::Price, "1.5");
-    uitest::clickButton(*window, "按钮2");
+    uitest::clickButton(*window, buttons::CalculateGemSynthesis);
     EXPECT_EQ(window->text(recovery::Hours), "0.016666666666666666");
     EXPECT_EQ(window->text(gems::SellingPrice), "4");
 }
@@ -183,12 +185,12 @@ TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
     check("when the window first shows");
     uitest::typeInto(*window, recovery::Limit, "600");
     uitest::typeInto(*window, recovery::Current, "100");
-    uitest::clickButton(*window, "按钮1");
+    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
     uitest::typeInto(*window, gems::Level, "5");
-    uitest::clickButton(*window, "按钮2");
+    uitest::clickButton(*window, buttons::CalculateGemSynthesis);
     EXPECT_EQ(window->text(recovery::MissingPoints), "500") << "the scratch field is a real field";
     check("after calculating");
-    uitest::clickButton(*window, "按钮7");
+    uitest::clickButton(*window, buttons::ClearFields);
     check("after clearing");
 }
 
@@ -254,7 +256,7 @@ bool loopEndsAfter(const std::function<void()>& action) {
 
 TEST_F(StartedProgram, ExitButtonEndsTheLoopAndTakesTheOtherWindowsAlong) {
     QPointer<Window> batch = &LoadWindow(windows::BatchWindow());
-    EXPECT_TRUE(loopEndsAfter([this] { uitest::clickButton(*window, "按钮5"); }));
+    EXPECT_TRUE(loopEndsAfter([this] { uitest::clickButton(*window, buttons::ExitProgram); }));
     uitest::settle();
     EXPECT_EQ(OpenWindow(windows::MainWindow()), nullptr);
     EXPECT_TRUE(batch.isNull() || !batch->isVisible()) << "the batch window outlived the program";

@@ -2,10 +2,11 @@
 // table or the builder breaks, not a second copy of the table.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Look.h"
-#include "ui/TransparentLabel.h"
-#include "ui/WindowBuilder.h"
-#include "ui/WrapLabel.h"
+#include "ui/controls/TransparentLabel.h"
+#include "ui/controls/WrapLabel.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/look/Look.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace ui;
+namespace buttons = ui::windows::main_window::buttons;
 using ui::toQString;
 
 class MainWindowLayout : public ::testing::Test {
@@ -232,10 +234,25 @@ TEST_F(MainWindowLayout, EveryVisibleFieldIsNamedAfterTheCaptionToItsLeft) {
 }
 
 TEST_F(MainWindowLayout, TabVisitsTheVisibleFieldsAndButtonsInReadingOrder) {
-    const std::string_view expected[] = {"编辑框1", "编辑框2",  "编辑框3", "按钮1",    "编辑框4",
-                                         "编辑框5", "按钮2",    "编辑框6", "编辑框8",  "编辑框9",
-                                         "编辑框7", "编辑框14", "按钮3",   "编辑框15", "编辑框16",
-                                         "按钮4",   "按钮6",    "按钮7",   "按钮5"};
+    const std::string_view expected[] = {"编辑框1",
+                                         "编辑框2",
+                                         "编辑框3",
+                                         buttons::CalculateRecoveryTime,
+                                         "编辑框4",
+                                         "编辑框5",
+                                         buttons::CalculateGemSynthesis,
+                                         "编辑框6",
+                                         "编辑框8",
+                                         "编辑框9",
+                                         "编辑框7",
+                                         "编辑框14",
+                                         buttons::OpenAuthorWindow,
+                                         "编辑框15",
+                                         "编辑框16",
+                                         buttons::OpenFurnitureWindow,
+                                         buttons::OpenBatchWindow,
+                                         buttons::ClearFields,
+                                         buttons::ExitProgram};
     window->activateWindow();
     window->control("编辑框1")->setFocus();
     for (std::string_view name : expected) {

@@ -2,9 +2,10 @@
 // the frame, and the whole text on hover.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/FieldTip.h"
-#include "ui/Runtime.h"
-#include "ui/WindowBuilder.h"
+#include "ui/controls/FieldTip.h"
+#include "ui/form/WindowBuilder.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace calc::main_window;
+namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
 using ui::toQString;
@@ -43,7 +45,7 @@ protected:
     void computeLevelTenAtPriceThree() {
         uitest::typeInto(*window, gems::Level, "10");
         uitest::typeInto(*window, gems::Price, "3");
-        uitest::clickButton(*window, "按钮2");
+        uitest::clickButton(*window, buttons::CalculateGemSynthesis);
     }
 
     // The pointer rests on the field: Qt sends it a tooltip help event.
@@ -84,6 +86,19 @@ TEST_F(ReadableFields, ACutResultShowsItsWholeTextAndOneThatFitsShowsNone) {
     EXPECT_EQ(hover(recovery::Limit), std::nullopt) << "an empty field";
 }
 
+// Inside the box's edges a text has its width less a frame pixel and Qt's
+// 2-pixel text margin on either side. A text that fills all of it is shown
+// whole; one pixel less room cuts it.
+TEST_F(ReadableFields, ATextThatExactlyFillsItsBoxShowsNoTipAndOnePixelLessRoomDoes) {
+    window->setText(gems::Stamina, "10130");
+    QLineEdit* edit = uitest::field(*window, gems::Stamina);
+    const int advance = edit->fontMetrics().horizontalAdvance(edit->text());
+    edit->resize(advance + 2 * (1 + 2), edit->height());
+    EXPECT_EQ(hover(gems::Stamina), std::nullopt);
+    edit->resize(advance + 2 * (1 + 2) - 1, edit->height());
+    EXPECT_EQ(hover(gems::Stamina), QStringLiteral("10130"));
+}
+
 TEST_F(ReadableFields, TheTipFollowsTheTextAsItIsWhenItShows) {
     uitest::typeInto(*window, recovery::Limit, "600");
     EXPECT_EQ(hover(recovery::Limit), std::nullopt);
@@ -96,7 +111,7 @@ TEST_F(ReadableFields, TheTipFollowsTheTextAsItIsWhenItShows) {
 TEST_F(ReadableFields, HoursTellHoursMinutesSecondsAndWhenThePointsAreFull) {
     uitest::typeInto(*window, recovery::Limit, "600");
     uitest::typeInto(*window, recovery::Current, "100");
-    uitest::clickButton(*window, "按钮1");
+    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
     ASSERT_EQ(window->text(recovery::Hours), "5.208333333333333");
 
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
@@ -126,13 +141,24 @@ TEST_F(ReadableFields, HoursThatFitStillTellTheTimeAndFarOnesTheDate) {
 
 TEST_F(ReadableFields, HoursThatAreNoWaitShowOnlyTheText) {
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
-    for (const char* text : {"inf", "nan", "-4", "-inf", "1e+09", "1e+300"}) {
+    for (const char* text : {"inf", "nan", "-4", "-0.5", "-inf", "1e+09", "1e+300"}) {
         SCOPED_TRACE(text);
         window->setText(recovery::Hours, text);
         EXPECT_EQ(hover(recovery::Hours), toQString(text));
     }
     window->setText(recovery::Hours, "");
     EXPECT_EQ(hover(recovery::Hours), std::nullopt);
+}
+
+// The calendar writes years in four digits: a wait that ends on the last
+// evening of 9999 tells its clock time, one that ends in the year after does
+// not.
+TEST_F(ReadableFields, AWaitPastTheYear9999TellsNoClockTime) {
+    clockAt(QDate(9999, 12, 31), QTime(20, 0, 0));
+    window->setText(recovery::Hours, "3.99");
+    EXPECT_EQ(hover(recovery::Hours), toQString("3.99 小时 = 3 小时 59 分 24 秒，约 23:59 回满"));
+    window->setText(recovery::Hours, "4");
+    EXPECT_EQ(hover(recovery::Hours), toQString("4"));
 }
 
 // Every field a player sees, in every window, tells its whole text on hover;

@@ -1,5 +1,5 @@
 // The words of the recovery-hours tooltip, without a window.
-#include "ui/RecoveryTip.h"
+#include "ui/controls/RecoveryTip.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -35,8 +35,10 @@ TEST_P(ReadWaitTest, SplitsTheWholeTextIntoRoundedParts) {
 INSTANTIATE_TEST_SUITE_P(
     FieldTexts, ReadWaitTest,
     testing::Values(
-        // 500 / 8 * 5 / 60: 18749.999999999996 s, which must not read 29 s.
-        WaitCase{"WorkedExample", "5.208333333333333", Wait{18750, 5, 12, 30}},
+        // 98 points at 3 a step: 9799.999999999998 s, which must not read 19 s.
+        WaitCase{"JustBelowAWholeSecond", "2.722222222222222", Wait{9800, 2, 43, 20}},
+        // 0.49999999999996797 s: below a half, it rounds down.
+        WaitCase{"JustBelowAHalfSecond", "0.00013888888888888", Wait{0, 0, 0, 0}},
         WaitCase{"Zero", "0", Wait{0, 0, 0, 0}}, WaitCase{"NegativeZero", "-0", Wait{0, 0, 0, 0}},
         WaitCase{"HalfSecondRoundsUp", "0.0001388888888888889", Wait{1, 0, 0, 1}},
         WaitCase{"JustUnderAMinute", "0.01666", Wait{60, 0, 1, 0}},
@@ -45,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"Huge", "1e+12", Wait{3600000000000000, 1000000000000, 0, 0}},
         WaitCase{"PastExactSeconds", "1e+16", std::nullopt}, WaitCase{"Empty", "", std::nullopt},
         WaitCase{"Infinite", "inf", std::nullopt}, WaitCase{"NotANumber", "nan", std::nullopt},
-        WaitCase{"Negative", "-4", std::nullopt}, WaitCase{"TrailingText", "5.2小时", std::nullopt},
+        WaitCase{"Negative", "-4", std::nullopt},
+        WaitCase{"NegativeHalfHour", "-0.5", std::nullopt},
+        WaitCase{"NegativeTiny", "-1e-05", std::nullopt},
+        WaitCase{"TrailingText", "5.2小时", std::nullopt},
         WaitCase{"LeadingBlank", " 5.2", std::nullopt}),
     [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 

@@ -4,8 +4,8 @@
 // the other UI tests run on one runtime for the whole process.
 #include "UiTestSupport.h"
 #include "tests/support/QtTestEnvironment.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
 #include <QCoreApplication>

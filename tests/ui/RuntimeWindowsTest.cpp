@@ -1,7 +1,8 @@
 // Opening, reopening and closing windows through the runtime.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace calc::main_window;
+namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
 
@@ -72,7 +74,7 @@ TEST_F(OpenWindows, OpeningDoesNotBlockTheMainWindow) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     uitest::typeInto(*main, recovery::Limit, "600");
     uitest::typeInto(*main, recovery::Current, "100");
-    uitest::clickButton(*main, "按钮1");
+    uitest::clickButton(*main, buttons::CalculateRecoveryTime);
     EXPECT_EQ(main->text(recovery::Hours), "5.208333333333333");
 }
 

@@ -1,12 +1,14 @@
 // The three secondary windows as the main window's buttons open them.
 #include "UiTestSupport.h"
-#include "ui/Runtime.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QObject>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,20 +24,21 @@
 namespace {
 
 using namespace ui;
+namespace buttons = ui::windows::main_window::buttons;
 using ui::toQString;
 using uitest::clickButton;
 using uitest::settle;
 
 struct Opener {
     const char* name;
-    const char* button; // on the main window
+    std::string_view button; // on the main window
     const WindowDef& (*definition)();
 };
 
 const Opener Openers[] = {
-    {"Batch", "按钮6", &windows::BatchWindow},
-    {"Furniture", "按钮4", &windows::FurnitureWindow},
-    {"Author", "按钮3", &windows::AuthorWindow},
+    {"Batch", buttons::OpenBatchWindow, &windows::BatchWindow},
+    {"Furniture", buttons::OpenFurnitureWindow, &windows::FurnitureWindow},
+    {"Author", buttons::OpenAuthorWindow, &windows::AuthorWindow},
 };
 
 std::string openerName(const ::testing::TestParamInfo<Opener>& info) {
@@ -145,8 +148,10 @@ TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
         ASSERT_FALSE(opened.back().isNull()) << opener.name;
     }
     bool timedOut = false;
-    QTimer::singleShot(0, [this] { clickButton(*main_, "按钮5"); });
-    QTimer::singleShot(10000, [&] {
+    // The timers go with this test: the suite runs on in the same process.
+    QObject thisTest;
+    QTimer::singleShot(0, &thisTest, [this] { clickButton(*main_, buttons::ExitProgram); });
+    QTimer::singleShot(10000, &thisTest, [&] {
         timedOut = true;
         QCoreApplication::quit();
     });

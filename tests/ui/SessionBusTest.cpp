@@ -1,6 +1,6 @@
 // Without a session bus the program must not make the D-Bus library launch
 // one; a bus that is there stays the one it uses.
-#include "ui/SessionBus.h"
+#include "ui/platform/SessionBus.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

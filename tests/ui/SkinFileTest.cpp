@@ -2,9 +2,10 @@
 // and never a way to write through a link or into someone else's file.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
-#include "ui/Skin.h"
-#include "ui/WindowActions.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/runtime/Skin.h"
+#include "ui/windows/Buttons.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace calc::main_window;
+namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
 using ui::toQString;
@@ -54,7 +56,7 @@ protected:
     void calculates() {
         uitest::typeInto(*window, recovery::Limit, "600");
         uitest::typeInto(*window, recovery::Current, "100");
-        uitest::clickButton(*window, "按钮1");
+        uitest::clickButton(*window, buttons::CalculateRecoveryTime);
         EXPECT_EQ(window->text(recovery::Hours), "5.208333333333333");
     }
 

@@ -4,8 +4,9 @@
 // folder's read-only attribute does not stop writes there).
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
-#include "ui/Runtime.h"
-#include "ui/WindowActions.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/windows/Buttons.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace calc::main_window;
+namespace buttons = ui::windows::main_window::buttons;
 using namespace ui;
 using uitest::readAll;
 using uitest::writeFile;
@@ -46,7 +48,7 @@ protected:
         EXPECT_TRUE(main.isVisible());
         uitest::typeInto(main, recovery::Limit, "600");
         uitest::typeInto(main, recovery::Current, "100");
-        uitest::clickButton(main, "按钮1");
+        uitest::clickButton(main, buttons::CalculateRecoveryTime);
         EXPECT_EQ(main.text(recovery::Hours), "5.208333333333333");
         return main;
     }

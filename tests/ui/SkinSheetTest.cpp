@@ -1,8 +1,8 @@
 // What a skin may say: colours, frames, corners and their spacing, and
 // nothing that sets a control's property, a text, a picture, a font or a size.
-#include "ui/SkinSheet.h"
+#include "ui/look/SkinSheet.h"
 
-#include "ui/WindowActions.h"
+#include "ui/windows/WindowActions.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"DeclarationWithoutValue", "QLabel { color: }", false},
         SheetCase{"DeclarationWithoutColon", "QLabel { color }", false},
         SheetCase{"UnfinishedComment", "QLabel { color: red; } /* ...", false},
+        // A rule's selector runs from the end of the one before to its
+        // brace: a declaration hidden there is no selector.
+        SheetCase{"StatementHiddenInASelector",
+                  "QLabel { color: red; } qproperty-text: HACKED; QLineEdit { color: red; }",
+                  false},
         SheetCase{"AttributeSelectorWithText", "QLineEdit[text=\"5\"] { color: red; }", false}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 

@@ -2,7 +2,7 @@
 // (with its look), and never start a session bus helper that would outlive
 // them.
 #include "tests/support/QtTestEnvironment.h"
-#include "ui/Runtime.h"
+#include "ui/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // window system would, and a scratch program directory.
 
 #include "ui/Identity.h"
-#include "ui/Runtime.h"
-#include "ui/Text.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
+#include "ui/platform/Text.h"
+#include "ui/runtime/Runtime.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The builder on a small window of its own: each column of a row takes effect.
-#include "ui/WindowBuilder.h"
+#include "ui/form/WindowBuilder.h"
 
 #include "UiTestSupport.h"
-#include "ui/TransparentLabel.h"
-#include "ui/WrapLabel.h"
+#include "ui/controls/TransparentLabel.h"
+#include "ui/controls/WrapLabel.h"
 #include "ui/windows/Windows.h"
 
 #include <QGroupBox>
@@ -189,9 +189,10 @@ TEST(WindowBindings, EveryEventControlOfEveryWindowHoldsItsHandler) {
     EXPECT_NE(windows::MainWindow().createdHandler, nullptr) << "the skin is applied when created";
 }
 
-// A table that contradicts itself stops the program before a widget is made.
-// The names are ASCII: on Windows the fatal message reaches stderr in the
-// local code page.
+// The program's own tables are checked by the compiler (tests/tables); any
+// other table that contradicts itself stops the program before a widget is
+// made. The names are ASCII: on Windows the fatal message reaches stderr in
+// the local code page.
 TEST(WindowTableFaults, StopTheBuild) {
     struct Case {
         const char* fault;
@@ -203,7 +204,11 @@ TEST(WindowTableFaults, StopTheBuild) {
         {"two controls of one name", {.name = "Run", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10}, "two controls are named Run"},
         {"a container the window lacks", {.name = "Text", .kind = Kind::Label, .container = "NoBox", .left = 0, .top = 0, .width = 10, .height = 10}, "Text lies in NoBox"},
         {"a tab page the tab control lacks", {.name = "Text", .kind = Kind::Label, .container = "Tabs", .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "Text lies on page 1 of Tabs"},
+        {"a container that is no container", {.name = "Text", .kind = Kind::Label, .container = "Run", .left = 0, .top = 0, .width = 10, .height = 10}, "Text lies in Run, which is no group box or tab control"},
+        {"a group box inside itself", {.name = "Loop", .kind = Kind::GroupBox, .container = "Loop", .left = 0, .top = 0, .width = 10, .height = 10}, "Loop lies in Loop, whose containers go round in a loop"},
+        {"a page of the client area", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "Text lies on page 1 of the window"},
         {"a default button that is no button", {.name = "Text", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Tabs"}, "Text names Tabs as its default button"},
+        {"a default button off an edit box", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Run"}, "Text has a default button but is no edit box"},
     };
     // clang-format on
     for (const Case& c : cases) {

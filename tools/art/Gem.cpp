@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 namespace art {
@@ -49,7 +50,13 @@ void DrawGem(QPainter& painter, const QRectF& bounds) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(bounds.topLeft());
-    painter.scale(bounds.width() / kGrid, bounds.height() / kGrid);
+    const qreal pixelsPerUnit = bounds.width() / kGrid;
+    painter.scale(pixelsPerUnit, bounds.height() / kGrid);
+    // Below 48 pixels the lines keep a width of their own on screen (a whole
+    // pixel for the outline, half of one for the facet edges), or the small
+    // icons lose their edge against the desktop.
+    const qreal outlineWidth = std::max(1.6, 1.0 / pixelsPerUnit);
+    const qreal edgeWidth = std::max(0.8, 0.5 / pixelsPerUnit);
 
     painter.setPen(Qt::NoPen);
     for (const Facet& facet : Facets()) {
@@ -64,7 +71,7 @@ void DrawGem(QPainter& painter, const QRectF& bounds) {
     painter.setBrush(sheen);
     painter.drawPolygon(Outline());
 
-    QPen edge(QColor(0xe6, 0xfa, 0xff, 170), 0.8);
+    QPen edge(QColor(0xe6, 0xfa, 0xff, 170), edgeWidth);
     edge.setJoinStyle(Qt::RoundJoin);
     painter.setPen(edge);
     painter.drawLine(kGirdle[0], kGirdle[4]);
@@ -77,7 +84,7 @@ void DrawGem(QPainter& painter, const QRectF& bounds) {
     painter.drawLine(kTableLeft, kGirdle[2]);
     painter.drawLine(kTableRight, kGirdle[2]);
 
-    QPen outline(QColor(0x0b, 0x1f, 0x4d), 1.6);
+    QPen outline(QColor(0x0b, 0x1f, 0x4d), outlineWidth);
     outline.setJoinStyle(Qt::MiterJoin);
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);

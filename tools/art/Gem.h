@@ -7,8 +7,9 @@ class QPainter;
 namespace art {
 
 // The program's gem: a brilliant seen from the side, lit from the upper left.
-// It is drawn into `bounds` (a 48 x 48 square gives the desktop icon; larger
-// squares scale the same shape), with its outline inside the square.
+// It is drawn into `bounds` (a 48 x 48 square gives the desktop icon; other
+// squares scale the same shape, smaller ones with lines kept visible), with
+// its outline inside the square.
 void DrawGem(QPainter& painter, const QRectF& bounds);
 
 // A four-pointed glint centred on `centre`, `radius` from centre to tip.

@@ -20,84 +20,87 @@ public:
     std::vector<std::uint8_t> bytes;
 };
 
-// Bitmap rows are padded to whole 32-bit words.
-std::uint32_t RowStride(int bits) {
-    return static_cast<std::uint32_t>((bits + 31) / 32 * 4);
+// Mask rows are padded to whole 32-bit words; 32-bit colour rows always are.
+std::uint32_t MaskStride(int width) {
+    return static_cast<std::uint32_t>((width + 31) / 32 * 4);
 }
 
-} // namespace
-
-std::vector<std::uint8_t> EncodeIco8(const IndexedImage& image) {
+void CheckImage(const IconImage& image) {
     if (image.width <= 0 || image.height <= 0 || image.width > 256 || image.height > 256) {
         throw std::invalid_argument("icon size must lie in 1..256");
     }
     const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
-    if (image.indices.size() != pixels || image.transparent.size() != pixels) {
+    if (image.png.empty() && image.argb.size() != pixels) {
         throw std::invalid_argument("icon pixel count does not match its size");
     }
+}
 
-    constexpr std::uint32_t kDirectorySize = 6 + 16;
-    constexpr std::uint32_t kHeaderSize = 40;
-    constexpr std::uint32_t kPaletteSize = 256 * 4;
-    const std::uint32_t colourStride = RowStride(image.width * 8);
-    const std::uint32_t maskStride = RowStride(image.width);
+// BITMAPINFOHEADER, the colour bitmap bottom-up in BGRA, then the AND mask.
+std::vector<std::uint8_t> Bitmap(const IconImage& image) {
+    const auto width = static_cast<std::uint32_t>(image.width);
     const auto height = static_cast<std::uint32_t>(image.height);
-    const std::uint32_t bitmapSize = (colourStride + maskStride) * height;
-    const std::uint32_t imageSize = kHeaderSize + kPaletteSize + bitmapSize;
-
+    const std::uint32_t maskStride = MaskStride(image.width);
     LittleEndian out;
-    // ICONDIR and its one ICONDIRENTRY; 256 is written as 0 in the byte fields.
-    out.U16(0);
+    out.U32(40);
+    out.U32(width);
+    out.U32(height * 2); // the colour bitmap and the mask
     out.U16(1);
-    out.U16(1);
-    out.U8(static_cast<unsigned>(image.width) & 0xFFu);
-    out.U8(static_cast<unsigned>(image.height) & 0xFFu);
-    out.U8(0); // 256 colours
-    out.U8(0);
-    out.U16(1); // planes
-    out.U16(8); // bits per pixel
-    out.U32(imageSize);
-    out.U32(kDirectorySize);
-
-    // BITMAPINFOHEADER: the height counts the colour bitmap and the mask.
-    out.U32(kHeaderSize);
-    out.U32(static_cast<std::uint32_t>(image.width));
-    out.U32(height * 2);
-    out.U16(1);
-    out.U16(8);
+    out.U16(32);
     out.U32(0); // BI_RGB
-    out.U32(bitmapSize);
+    out.U32((width * 4 + maskStride) * height);
     out.U32(0);
     out.U32(0);
-    out.U32(256);
     out.U32(0);
-
-    for (const Rgb& colour : image.palette) {
-        out.U8(colour.b);
-        out.U8(colour.g);
-        out.U8(colour.r);
-        out.U8(0);
-    }
-
-    const auto width = static_cast<std::size_t>(image.width);
-    for (int y = image.height - 1; y >= 0; --y) {
-        const std::size_t row = static_cast<std::size_t>(y) * width;
-        for (std::size_t x = 0; x < width; ++x) {
-            out.U8(image.indices[row + x]);
-        }
-        for (std::size_t pad = width; pad < colourStride; ++pad) {
-            out.U8(0);
+    out.U32(0);
+    for (std::uint32_t y = height; y-- > 0;) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            out.U32(image.argb[y * width + x]); // little-endian 0xAARRGGBB is B, G, R, A
         }
     }
-    for (int y = image.height - 1; y >= 0; --y) {
-        const std::size_t row = static_cast<std::size_t>(y) * width;
+    for (std::uint32_t y = height; y-- > 0;) {
         std::vector<std::uint8_t> maskRow(maskStride, 0);
-        for (std::size_t x = 0; x < width; ++x) {
-            if (image.transparent[row + x]) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            if ((image.argb[y * width + x] >> 24) == 0) {
                 maskRow[x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
             }
         }
         out.bytes.insert(out.bytes.end(), maskRow.begin(), maskRow.end());
+    }
+    return std::move(out.bytes);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EncodeIco(const std::vector<IconImage>& images) {
+    if (images.empty() || images.size() > 0xFFFF) {
+        throw std::invalid_argument("an icon holds 1..65535 images");
+    }
+    std::vector<std::vector<std::uint8_t>> data;
+    for (const IconImage& image : images) {
+        CheckImage(image);
+        data.push_back(image.png.empty() ? Bitmap(image) : image.png);
+    }
+
+    LittleEndian out;
+    // ICONDIR, then one ICONDIRENTRY per image; 256 is written as 0 in the
+    // byte fields, and 0 colours means more than 256.
+    out.U16(0);
+    out.U16(1);
+    out.U16(static_cast<unsigned>(images.size()));
+    auto offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        out.U8(static_cast<unsigned>(images[i].width) & 0xFFu);
+        out.U8(static_cast<unsigned>(images[i].height) & 0xFFu);
+        out.U8(0);
+        out.U8(0);
+        out.U16(1);  // planes
+        out.U16(32); // bits per pixel
+        out.U32(static_cast<std::uint32_t>(data[i].size()));
+        out.U32(offset);
+        offset += static_cast<std::uint32_t>(data[i].size());
+    }
+    for (const std::vector<std::uint8_t>& bytes : data) {
+        out.bytes.insert(out.bytes.end(), bytes.begin(), bytes.end());
     }
     return std::move(out.bytes);
 }

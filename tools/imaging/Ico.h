@@ -1,23 +1,23 @@
 #pragma once
 
-#include "Palette.h"
-
 #include <cstdint>
 #include <vector>
 
 namespace imaging {
 
-// A palette image with a one-bit mask, the form of a classic 256-colour icon.
-struct IndexedImage {
+// One image of an icon file. The small sizes are stored as 32-bit bitmaps
+// with alpha (and the one-bit mask that older drawing code still reads);
+// an image with `png` bytes is stored as that PNG, which is how Windows keeps
+// its 256-pixel images.
+struct IconImage {
     int width = 0;
     int height = 0;
-    Palette palette{};
-    std::vector<std::uint8_t> indices; // row by row from the top
-    std::vector<bool> transparent;     // same layout; true shows the desktop through
+    std::vector<std::uint32_t> argb; // 0xAARRGGBB, straight alpha, rows from the top
+    std::vector<std::uint8_t> png;   // when not empty, stored instead of `argb`
 };
 
-// An ICO file with this one image: BITMAPINFOHEADER, a 256-entry palette,
-// the colour bitmap bottom-up and the AND mask. Sizes up to 256 pixels.
-std::vector<std::uint8_t> EncodeIco8(const IndexedImage& image);
+// An ICO file holding `images` in the order given. Sizes up to 256 pixels;
+// a pixel whose alpha is 0 is also set in the mask.
+std::vector<std::uint8_t> EncodeIco(const std::vector<IconImage>& images);
 
 } // namespace imaging

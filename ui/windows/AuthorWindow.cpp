@@ -1,3 +1,4 @@
+#include "ui/form/TableCheck.h"
 #include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"
 
@@ -16,6 +17,7 @@ void IgnorePicturePress(Window&) {}
 constexpr std::array Controls{
     rows::Picture("图片框1", "", 0, 0, 352, 264, ":/resources/author.gif", IgnorePicturePress),
 };
+static_assert(IsSoundTable(Controls));
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "calc/BatchWindowFields.h"
 #include "calc/Calculations.h"
+#include "ui/form/TableCheck.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Calculation.h"
 #include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"
@@ -14,6 +16,7 @@ namespace ui::windows {
 namespace {
 
 using calc::batch_window::Rows;
+namespace buttons = batch_window::buttons;
 
 constexpr Handler CalculateGemBatch = Calculation<calc::CalculateGemBatch>;
 constexpr Handler ClearBatchFields = Calculation<calc::ClearBatchFields>;
@@ -70,11 +73,11 @@ constexpr std::array<ControlDef, 6> expand(const GemRow& row,
         Text(row.levelLabel, "", LevelLabelLeft, row.levelLabelTop, LevelLabelWidth, LabelHeight,
              "目标等级:"),
         Field(fields.level, "", LevelFieldLeft, row.levelFieldTop, FieldWidth, FieldHeight,
-              row.levelName, "按钮1"),
+              row.levelName, buttons::CalculateGemBatch),
         Text(row.priceLabel, "", row.priceLabelLeft, row.priceLabelTop, PriceLabelWidth,
              LabelHeight, "一级宝石价格:"),
         Field(fields.price, "", PriceFieldLeft, row.priceFieldTop, FieldWidth, FieldHeight,
-              row.priceName, "按钮1"),
+              row.priceName, buttons::CalculateGemBatch),
         Text(row.unitLabel, "", UnitLabelLeft, row.unitLabelTop, UnitLabelWidth, LabelHeight, "万"),
     }};
 }
@@ -84,15 +87,15 @@ constexpr std::array<ControlDef, 6> expand(const GemRow& row,
 // clang-format off
 constexpr std::array<ControlDef, 10> TotalsAndButtons{
     rows::Text("标签45", "", 1, 318, 58, 16, "共需1J宝石"),
-    rows::Field(calc::batch_window::TotalGems, "", 62, 318, 40, 16, "共需1J宝石", "按钮1"),
+    rows::Field(calc::batch_window::TotalGems, "", 62, 318, 40, 16, "共需1J宝石", buttons::CalculateGemBatch),
     rows::Text("标签46", "", 107, 318, 16, 16, "颗"),
     rows::Text("标签47", "", 125, 318, 56, 16, "共需体力:"),
-    rows::Field(calc::batch_window::TotalStamina, "", 179, 319, 48, 16, "共需体力", "按钮1"),
+    rows::Field(calc::batch_window::TotalStamina, "", 179, 319, 48, 16, "共需体力", buttons::CalculateGemBatch),
     rows::Text("标签48", "", 234, 318, 32, 16, "成本:"),
-    rows::Field(calc::batch_window::TotalCost, "", 264, 319, 48, 16, "成本", "按钮1"),
+    rows::Field(calc::batch_window::TotalCost, "", 264, 319, 48, 16, "成本", buttons::CalculateGemBatch),
     rows::Text("标签49", "", 317, 315, 16, 24, "万"),
-    rows::Press("按钮1", "", 16, 349, 160, 32, "计算", CalculateGemBatch),
-    rows::Press("按钮2", "", 192, 349, 120, 32, "清空", ClearBatchFields),
+    rows::Press(buttons::CalculateGemBatch, "", 16, 349, 160, 32, "计算", CalculateGemBatch),
+    rows::Press(buttons::ClearFields, "", 192, 349, 120, 32, "清空", ClearBatchFields),
 };
 // clang-format on
 
@@ -150,6 +153,7 @@ constexpr std::array<ControlDef, ControlCount> makeControls() {
 
 constexpr std::array<ControlDef, ControlCount> Controls = makeControls();
 static_assert(Controls.size() == 131);
+static_assert(IsSoundTable(Controls));
 
 } // namespace
 

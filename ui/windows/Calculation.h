@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/Fields.h"
-#include "ui/Window.h"
+#include "ui/form/Window.h"
 
 namespace ui::windows {
 

@@ -2,9 +2,11 @@
 #include "calc/MainWindowFields.h"
 #include "ui/Identity.h"
 #include "ui/Portal.h"
-#include "ui/WindowActions.h"
+#include "ui/form/TableCheck.h"
+#include "ui/windows/Buttons.h"
 #include "ui/windows/Calculation.h"
 #include "ui/windows/Rows.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 namespace ui::windows {
@@ -12,6 +14,7 @@ namespace {
 
 using namespace rows;
 using namespace calc::main_window;
+namespace buttons = main_window::buttons;
 
 // The calculations take the window as the fields they read and write.
 constexpr Handler CalculateRecoveryTime = Calculation<calc::CalculateRecoveryTime>;
@@ -29,13 +32,13 @@ constexpr ControlDef Controls[] = {
     // 分组框1: recovery time. The four hidden scratch fields hang over its lower edge.
     Group("分组框1", "", 4, 2, 388, 48, "体活恢复时间计算"),
     Text("标签1", "分组框1", 4, 15, 56, 24, "体活上限:"),
-    Field(recovery::Limit, "分组框1", 60, 19, 40, 16, "体活上限", "按钮1"),
+    Field(recovery::Limit, "分组框1", 60, 19, 40, 16, "体活上限", buttons::CalculateRecoveryTime),
     Text("标签2", "分组框1", 108, 19, 56, 16, "体活现值:"),
-    Field(recovery::Current, "分组框1", 164, 19, 40, 16, "体活现值", "按钮1"),
+    Field(recovery::Current, "分组框1", 164, 19, 40, 16, "体活现值", buttons::CalculateRecoveryTime),
     Text("标签3", "分组框1", 214, 19, 56, 16, "还需时间:", Red),
     HoursField(recovery::Hours, "分组框1", 268, 19, 32, 16, "还需时间"),
     Text("标签4", "分组框1", 300, 19, 24, 16, "小时"),
-    Press("按钮1", "分组框1", 332, 9, 48, 32, "计算", CalculateRecoveryTime),
+    Press(buttons::CalculateRecoveryTime, "分组框1", 332, 9, 48, 32, "计算", CalculateRecoveryTime),
     ScratchField(recovery::MissingPoints, "分组框1", 220, 38, 32, 16),
     ScratchField(recovery::PointsPerStep, "分组框1", 268, 38, 32, 16),
     ScratchField(gems::LevelLessOne, "分组框1", 76, 38, 24, 16),
@@ -44,11 +47,11 @@ constexpr ControlDef Controls[] = {
     // 分组框2: gem synthesis.
     Group("分组框2", "", 4, 52, 388, 132, "宝石合成"),
     Text("标签5", "分组框2", 10, 17, 56, 16, "目标等级:"),
-    Field(gems::Level, "分组框2", 67, 16, 24, 16, "目标等级", "按钮2"),
+    Field(gems::Level, "分组框2", 67, 16, 24, 16, "目标等级", buttons::CalculateGemSynthesis),
     Text("标签6", "分组框2", 100, 13, 80, 24, "一级宝石价格:"),
-    Field(gems::Price, "分组框2", 180, 17, 32, 16, "一级宝石价格", "按钮2"),
+    Field(gems::Price, "分组框2", 180, 17, 32, 16, "一级宝石价格", buttons::CalculateGemSynthesis),
     Text("标签7", "分组框2", 217, 17, 24, 16, "万"),
-    Press("按钮2", "分组框2", 244, 12, 136, 24, "计算", CalculateGemSynthesis),
+    Press(buttons::CalculateGemSynthesis, "分组框2", 244, 12, 136, 24, "计算", CalculateGemSynthesis),
     Text("标签8", "分组框2", 4, 39, 376, 8, Separator, Black, Fit::Clip),
     Text("标签9", "分组框2", 11, 50, 56, 16, "共需体力:", Red),
     Field(gems::Stamina, "分组框2", 67, 50, 32, 16, "共需体力"),
@@ -60,7 +63,7 @@ constexpr ControlDef Controls[] = {
     Text("标签10", "分组框2", 11, 73, 80, 24, "共需一级宝石:"),
     Field(gems::LevelOneGems, "分组框2", 89, 77, 32, 16, "共需一级宝石"),
     Text("标签11", "分组框2", 126, 74, 24, 24, "颗"),
-    Press("按钮3", "分组框2", 309, 76, 72, 26, "作者资料", OpenAuthorWindow),
+    Press(buttons::OpenAuthorWindow, "分组框2", 309, 76, 72, 26, "作者资料", OpenAuthorWindow),
     Text("标签16", "分组框2", 309, 106, 70, 24, "★Orvesk制作★", Red, Fit::Wrap),
 
     // The rest of the gem results, in the client area over the lower part of 分组框2.
@@ -76,10 +79,10 @@ constexpr ControlDef Controls[] = {
     Text("标签22", "", 271, 154, 24, 24, "颗"),
 
     // The window's buttons.
-    Press("按钮4", "", 7, 187, 64, 32, "家具配方", OpenFurnitureWindow),
-    Press("按钮6", "", 91, 187, 121, 34, "综合计算", OpenBatchWindow),
-    Press("按钮7", "", 226, 188, 80, 32, "清空", ClearMainFields),
-    Press("按钮5", "", 319, 188, 72, 32, "退出", ExitProgram),
+    Press(buttons::OpenFurnitureWindow, "", 7, 187, 64, 32, "家具配方", OpenFurnitureWindow),
+    Press(buttons::OpenBatchWindow, "", 91, 187, 121, 34, "综合计算", OpenBatchWindow),
+    Press(buttons::ClearFields, "", 226, 188, 80, 32, "清空", ClearMainFields),
+    Press(buttons::ExitProgram, "", 319, 188, 72, 32, "退出", ExitProgram),
 
     // The link row: each label has a press area laid over it.
     Text("标签23", "", 16, 224, 144, 16, portal::MakerLine, Red),
@@ -88,6 +91,7 @@ constexpr ControlDef Controls[] = {
     LinkArea("透明标签2", "", 160, 225, 200, 16, OpenPortalAddress),
 };
 // clang-format on
+static_assert(IsSoundTable(Controls));
 
 } // namespace
 

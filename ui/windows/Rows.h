@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/WindowDefinition.h"
+#include "ui/form/WindowDefinition.h"
 
 // Row makers for the window tables, one per kind of control. Each takes the
 // columns that its kind uses, in the order the tables list them: name,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/WindowDefinition.h"
+#include "ui/form/WindowDefinition.h"
 
 #include <array>
 
@@ -16,6 +16,12 @@ const WindowDef& AuthorWindow();
 // Every window of the program, the start window first: whatever goes over
 // the windows takes them from here.
 const std::array<const WindowDef*, 4>& All();
+
+// The main window's buttons that end the program and open the other windows.
+void ExitProgram(Window&);
+void OpenBatchWindow(Window&);
+void OpenFurnitureWindow(Window&);
+void OpenAuthorWindow(Window&);
 
 // The three secondary windows share one set of settings and have no icon or
 // created handler of their own: only their name, caption, outer size and

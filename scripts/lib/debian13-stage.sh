@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# The project on a fresh Debian 13 (trixie): the release build with -Werror,
+# every ctest case, and the Debian package built, installed, started and
+# removed, all inside a Debian 13 root.
+#
+# The root is made with debootstrap from the Debian mirror that this machine's
+# apt sources already use (TOLLIMAR_DEBIAN_MIRROR overrides it), with what
+# building and testing need (packages.sh) installed, and cached in
+#   ${XDG_CACHE_HOME:-~/.cache}/tollimar/debian13-root-<hash of the recipe>
+# beside a completion record. It is reused while the record is there, every
+# package of the list is installed and dpkg finds every file of every package
+# as it was installed; otherwise it is made again. Runs never change it: each
+# one works in an overlay over it that is thrown away, so every run starts
+# from the same fresh root.
+#
+# The checkout is copied in as committed plus any changes to tracked files
+# (git stash create, git archive); the work tree itself is never mounted.
+# Everything happens in mount and PID namespaces of its own, so no mount and
+# no process outlives the stage, however it ends.
+#
+# Needs root (debootstrap, chroot, mounts): without it, it says so and exits
+# with 77 (skipped).
+# Usage: scripts/lib/debian13-stage.sh
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/../.."
+
+suite=trixie
+
+# Inside the root (the same script, copied in with the checkout).
+if [ "${1:-}" = --inside ]; then
+    export QT_QPA_PLATFORM=offscreen
+    source scripts/lib/packages.sh
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    echo "debian13: $(. /etc/os-release && echo "$PRETTY_NAME"), g++ $(g++ -dumpfullversion)," \
+         "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(cmake --version | head -n1)"
+    start=$(date +%s)
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+    echo "debian13: release build in $(($(date +%s) - start)) s"
+    ctest --preset release
+    bash scripts/lib/package-check.sh build/release
+    exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIPPED: the Debian 13 stage needs root (debootstrap, chroot and mounts)" >&2
+    exit 77
+fi
+if ! unshare --mount --pid --fork --kill-child true 2>/dev/null; then
+    echo "SKIPPED: the Debian 13 stage cannot make mount and PID namespaces here" \
+         "(root without CAP_SYS_ADMIN?)" >&2
+    exit 77
+fi
+
+source scripts/lib/packages.sh
+ensure_packages "${DEBIAN_ROOT_PACKAGES[@]}"
+
+# The first deb entry for this machine's own release, in either format of
+# apt's sources.
+system_mirror() {
+    local codename f
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ -n "$codename" ] || return 0
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        awk -v suite="$codename" 'BEGIN { RS = ""; FS = "\n" }
+            { types = uris = suites = ""; enabled = 1
+              for (i = 1; i <= NF; i++) {
+                  if ($i ~ /^Types:/) types = $i
+                  if ($i ~ /^URIs:/) uris = $i
+                  if ($i ~ /^Suites:/) suites = $i
+                  if ($i ~ /^Enabled: *[Nn]o/) enabled = 0
+              }
+              if (enabled && (types " ") ~ /[: ]deb / && (suites " ") ~ (" " suite " ")) {
+                  sub(/^URIs: */, "", uris); split(uris, u, " "); print u[1]; exit
+              } }' "$f"
+    done
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        awk -v suite="$codename" '$1 == "deb" {
+            i = 2
+            if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
+            if ($(i + 1) == suite) { print $i; exit } }' "$f"
+    done
+}
+mirror=${TOLLIMAR_DEBIAN_MIRROR:-$(system_mirror | head -n1)}
+if [ -z "$mirror" ]; then
+    echo "FAIL: no Debian mirror in this machine's apt sources; set TOLLIMAR_DEBIAN_MIRROR" >&2
+    exit 1
+fi
+
+# The root's recipe: the release, the mirror, the packages and this script.
+root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+key=$( { printf '%s\n' "$suite" "$mirror" "${root_packages[@]}"; cat "$self"; } | sha256sum | cut -c1-12)
+cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
+cached=$cache_root/debian13-root-$key
+record=$cached/complete
+mkdir -p "$cache_root"
+
+# Every package of the list installed, none half-configured, every packaged
+# file as dpkg installed it (a record line names each failing one).
+root_is_complete() {
+    [ -f "$record" ] && [ -d "$cached/root/usr" ] || return 1
+    local pkg
+    for pkg in "${root_packages[@]}"; do
+        dpkg-query --admindir="$cached/root/var/lib/dpkg" -W -f='${Status}\n' "$pkg" 2>/dev/null |
+            grep -q 'install ok installed' || { echo "debian13 root: $pkg is not installed" >&2; return 1; }
+    done
+    [ -z "$(dpkg --root="$cached/root" --audit 2>&1)" ] || { echo "debian13 root: dpkg --audit reports" >&2; return 1; }
+    local changed
+    changed=$(dpkg --root="$cached/root" --verify 2>&1 | grep -v '^??5?????? c ' || true)
+    [ -z "$changed" ] || { echo "debian13 root: files differ from their packages:" >&2; head -n5 <<<"$changed" >&2; return 1; }
+}
+
+# Mounts for a chroot, in the caller's (private) mount namespace.
+mount_system() {
+    local root=$1
+    mount -t proc proc "$root/proc"
+    mount --rbind /sys "$root/sys"
+    mount --rbind /dev "$root/dev"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+}
+in_root() {
+    local root=$1
+    shift
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+make_root() {
+    local partial=$1
+    debootstrap --variant=minbase "$suite" "$partial/root" "$mirror" >"$partial/debootstrap.log" 2>&1 ||
+        { tail -n 30 "$partial/debootstrap.log" >&2; return 1; }
+    # No service starts inside the root.
+    printf '#!/bin/sh\nexit 101\n' >"$partial/root/usr/sbin/policy-rc.d"
+    chmod 755 "$partial/root/usr/sbin/policy-rc.d"
+    mount_system "$partial/root"
+    in_root "$partial/root" apt-get update -qq
+    in_root "$partial/root" apt-get install -y -qq --no-install-recommends "${root_packages[@]}" \
+        >"$partial/apt.log" 2>&1 || { tail -n 30 "$partial/apt.log" >&2; return 1; }
+    in_root "$partial/root" apt-get clean
+}
+declare -fx mount_system in_root make_root
+export suite mirror
+
+# One build of the root at a time; runs share it.
+exec 9>"$cache_root/debian13-root.lock"
+flock 9
+if root_is_complete; then
+    echo "debian13 root: reusing $cached"
+else
+    echo "debian13 root: making $suite from $mirror into $cached"
+    start=$(date +%s)
+    rm -rf "$cache_root"/debian13-root-*
+    partial=$cached.partial
+    mkdir -p "$partial"
+    export root_packages_list="${root_packages[*]}"
+    if ! unshare --mount --pid --fork --kill-child \
+        bash -c 'root_packages=($root_packages_list); make_root "$1"' _ "$partial"; then
+        rm -rf "$partial"
+        echo "FAIL: the Debian 13 root could not be made" >&2
+        exit 1
+    fi
+    rm -f "$partial/root/etc/resolv.conf"
+    mv "$partial" "$cached"
+    { echo "suite $suite"; echo "mirror $mirror"; echo "packages ${root_packages[*]}"; } >"$record"
+    echo "debian13 root: ready in $(($(date +%s) - start)) s, $(du -sh "$cached/root" | cut -f1)"
+    root_is_complete || { echo "FAIL: the new Debian 13 root does not check out" >&2; exit 1; }
+fi
+flock -s 9
+
+# This run's fresh root: an overlay over the cached one.
+run=$(mktemp -d "${TMPDIR:-/tmp}/tollimar-debian13.XXXXXX")
+finish() {
+    local status=$?
+    # The namespace took its mounts with it; nothing may be mounted below.
+    if findmnt -rn -o TARGET | grep -qF "$run"; then
+        echo "FAIL: mounts left below $run; not removing it" >&2
+        exit 1
+    fi
+    rm -rf "$run"
+    exit $status
+}
+trap finish EXIT
+mkdir -p "$run/upper" "$run/work" "$run/root"
+tree=$(git stash create)
+git archive --format=tar --prefix=src/ "${tree:-HEAD}" >"$run/checkout.tar"
+
+export run lower=$cached/root
+start=$(date +%s)
+unshare --mount --pid --fork --kill-child bash -c '
+    set -euo pipefail
+    mount -t overlay overlay -o "lowerdir=$lower,upperdir=$run/upper,workdir=$run/work" "$run/root" ||
+        { echo "debian13: no overlay here, copying the root instead"; cp -a "$lower/." "$run/root/"; }
+    mount_system "$run/root"
+    tar -xf "$run/checkout.tar" -C "$run/root"
+    in_root "$run/root" bash -c "cd /src && bash scripts/lib/debian13-stage.sh --inside"
+'
+echo "debian13: build, tests and package in $(($(date +%s) - start)) s"

@@ -1,0 +1,126 @@
+// A write that fails after the file was created removes the file it made,
+// and only that one: the folder may be shared, and by the time the write
+// fails someone else may have put a file of their own at the path.
+//
+// The failure is made here, in the middle of the write: this executable
+// defines write(2) itself, so the file code calls this one. While armed it
+// does to the file's path what the test asks and then fails as on a full
+// disk; otherwise it is the system call.
+#include "ui/platform/OwnFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Done to the path by "someone else" when the write reaches the file.
+std::function<void()> meanwhile;
+std::string armedPath;
+
+bool NamesArmedPath(int fd) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX + 1];
+    const ssize_t length = ::readlink(link, target, PATH_MAX);
+    return length > 0 && std::string(target, static_cast<std::size_t>(length)) == armedPath;
+}
+
+} // namespace
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t count) {
+    if (meanwhile && NamesArmedPath(fd)) {
+        const std::function<void()> act = std::move(meanwhile);
+        meanwhile = nullptr;
+        act();
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::syscall(SYS_write, fd, buffer, count);
+}
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[256];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, n);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+bool StandsAt(const std::string& path) {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0;
+}
+
+class FailedWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tollimar-failed-write.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        // As /proc names the open file: without a link on the way.
+        char* real = ::realpath(pattern, nullptr);
+        ASSERT_NE(real, nullptr);
+        dir = real;
+        std::free(real);
+        path = dir + "/skin";
+        armedPath = path;
+    }
+    void TearDown() override {
+        meanwhile = nullptr;
+        ::unlink(path.c_str());
+        ::unlink((dir + "/prepared").c_str());
+        ::rmdir(dir.c_str());
+    }
+
+    std::string dir, path;
+    ui::OwnFiles files;
+};
+
+TEST_F(FailedWrite, RemovesItsOwnFile) {
+    meanwhile = [] {};
+    EXPECT_FALSE(files.write(path, std::string("our skin")));
+    EXPECT_FALSE(meanwhile) << "the write never reached the file";
+    EXPECT_FALSE(StandsAt(path)) << "a cut-short file stayed behind";
+    EXPECT_FALSE(files.contents(path));
+}
+
+TEST_F(FailedWrite, LeavesAFileThatSomeoneElseRenamedOverItsOwn) {
+    Put(dir + "/prepared", "someone else's");
+    meanwhile = [&] { ASSERT_EQ(std::rename((dir + "/prepared").c_str(), path.c_str()), 0); };
+    EXPECT_FALSE(files.write(path, std::string("our skin")));
+    EXPECT_FALSE(meanwhile) << "the write never reached the file";
+    EXPECT_EQ(Read(path), "someone else's");
+    EXPECT_FALSE(files.contents(path));
+}
+
+TEST_F(FailedWrite, LeavesAFileThatSomeoneElseCreatedAfterRemovingItsOwn) {
+    meanwhile = [&] {
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+        Put(path, "someone else's");
+    };
+    EXPECT_FALSE(files.write(path, std::string("our skin")));
+    EXPECT_FALSE(meanwhile) << "the write never reached the file";
+    EXPECT_EQ(Read(path), "someone else's");
+}
+
+} // namespace

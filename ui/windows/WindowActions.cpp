@@ -1,0 +1,41 @@
+#include "ui/windows/WindowActions.h"
+
+#include "ui/Identity.h"
+#include "ui/Portal.h"
+#include "ui/platform/Shell.h"
+#include "ui/runtime/Runtime.h"
+#include "ui/runtime/Skin.h"
+
+#include <QFile>
+#include <string>
+
+namespace ui {
+namespace {
+
+std::string skinFilePath() {
+    return ProgramDirectory() + std::string(identity::SkinFileName);
+}
+
+} // namespace
+
+QByteArray EmbeddedSkin() {
+    QFile file(QStringLiteral(":/resources/skin.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the embedded skin is missing from the executable");
+    return file.readAll();
+}
+
+void ApplyEmbeddedSkin(Window&) {
+    const QByteArray skin = EmbeddedSkin();
+    WriteBytesToFile(skinFilePath(), std::span<const char>(skin.constData(),
+                                                           static_cast<std::size_t>(skin.size())));
+    const std::string path = skinFilePath();
+    ApplySkinFile(path);
+    RemoveFile(path);
+}
+
+void OpenPortalAddress(Window&) {
+    OpenWebAddress(portal::Address);
+}
+
+} // namespace ui
