@@ -2,7 +2,8 @@
 # Usage: desktop.sh PROGRAM IDENTITY   (IDENTITY: identity.sh of the build tree)
 # Runs the program itself, copied into a folder of its own, under a fresh X
 # server without a window manager, as a minimal desktop or a kiosk has it:
-# - with no session bus, as root and as user 65534: the window shows, 退出
+# - with no session bus, as the user running the test and as an unprivileged
+#   user without a home (user 65534 when that is root): the window shows, 退出
 #   ends the program, and nothing that it started is left running (the D-Bus
 #   library would otherwise launch a bus that outlives it);
 # - with a session bus: the program still joins it (accessibility needs it);
@@ -10,14 +11,11 @@
 #   `xdotool windowclose` does): the program ends.
 # Every case checks that the window showed and that no skin file is left,
 # and prints how long the window took to show.
-# The X server's display number is the first free one from
-# TOLLIMAR_TEST_DISPLAY_BASE (99 unless set).
+# The X server picks a free display number itself (-displayfd): on a shared
+# machine another test may take any number between a check and its use. It
+# does not reset when its last client leaves (-noreset), which would refuse
+# the next case's program while it starts over.
 set -uo pipefail
-if [ -z "${TOLLIMAR_UNDER_XVFB:-}" ]; then
-    export TOLLIMAR_UNDER_XVFB=1
-    exec xvfb-run -a -n "${TOLLIMAR_TEST_DISPLAY_BASE:-99}" \
-        -s "-ac -nolisten tcp -screen 0 1024x768x24" "$0" "$@"
-fi
 
 program="$(realpath "$1")"
 # skin_file and title, as the build configured them.
@@ -26,8 +24,20 @@ skin="$skin_file"
 work="$(mktemp -d /tmp/tollimar-desktop.XXXXXX)"
 chmod 755 "$work"
 bus_pid=
-trap '[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null; rm -rf "$work"' EXIT
+xvfb_pid=
+trap '[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid"; rm -rf "$work"' EXIT
 failures=0
+
+exec 8>"$work/display"
+Xvfb -displayfd 8 -noreset -ac -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 8>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ ! -s "$work/display" ]; then
+    echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 fail() { echo "FAIL $case: $*"; failures=$((failures + 1)); }
 
@@ -102,18 +112,18 @@ run_case() {
 }
 
 no_bus=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u AT_SPI_BUS_ADDRESS)
-nobody=()
+# Root becomes user 65534; any other user is unprivileged already.
 if [ "$(id -u)" -eq 0 ]; then
-    nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent)
+    unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent)
+else
+    unprivileged=(env HOME=/nonexistent)
 fi
 
 case="no session bus"
 run_case exit "${no_bus[@]}"
 
-if [ ${#nobody[@]} -gt 0 ]; then
-    case="no session bus, user 65534 without a home"
-    run_case exit "${no_bus[@]}" "${nobody[@]}"
-fi
+case="no session bus, an unprivileged user without a home"
+run_case exit "${no_bus[@]}" "${unprivileged[@]}"
 
 case="native window destroyed from outside"
 run_case destroy "${no_bus[@]}"

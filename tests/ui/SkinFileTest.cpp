@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <span>
+#include <string>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -124,10 +127,51 @@ TEST_F(SkinAtStartUp, AMissingProgramDirectoryStillStartsAndCalculates) {
     calculates();
 }
 
+#ifdef Q_OS_UNIX
+// Runs the current test again in a process of user 65534, from a copy of this
+// executable in a folder that user may enter; its outcome is this test's.
+void RunThisTestAsAnUnprivilegedUser() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') +
+                         QString::fromUtf8(test->name());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QFile::Permissions everyoneMayRun = QFile::ReadOwner | QFile::WriteOwner |
+                                              QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), everyoneMayRun));
+    const QString copy = folder.filePath(QStringLiteral("tests"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, everyoneMayRun));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setWorkingDirectory(folder.path());
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), copy, QStringLiteral("--gtest_filter=") + name});
+    ASSERT_TRUE(child.waitForStarted()) << "setpriv: " << child.errorString().toStdString();
+    ASSERT_TRUE(child.waitForFinished(120000)) << "the run as user 65534 did not end";
+    const std::string output = child.readAll().toStdString();
+    if (output.find("[  SKIPPED ]") != std::string::npos)
+        GTEST_SKIP() << "skipped as user 65534:\n" << output;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[       OK ] " + name.toStdString()), std::string::npos) << output;
+}
+#endif
+
 TEST_F(SkinAtStartUp, AReadOnlyProgramDirectoryStillStartsAndCalculates) {
 #ifdef Q_OS_UNIX
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
+    // Root writes into read-only directories: the case runs as another user.
+    if (::geteuid() == 0) {
+        RunThisTestAsAnUnprivilegedUser();
+        return;
+    }
 #endif
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "a folder's read-only attribute does not stop writes on Windows; "
