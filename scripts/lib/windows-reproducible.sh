@@ -3,16 +3,15 @@
 # path into another build folder, and fails unless it has the same bytes as
 # the one in BUILD_DIR: the same commit must give the same program wherever
 # it is built. The copy holds the files git knows of (committed or not) with
-# fresh file times; SOURCE_DATE_EPOCH is the last commit's time, as
-# scripts/windows-zip sets it.
+# fresh file times, and its build runs without SOURCE_DATE_EPOCH: the
+# program's bytes must not depend on when anything was checked out or built.
 # Usage: scripts/lib/windows-reproducible.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 first=$(realpath "$1")/ui/tollimar.exe
 [ -f "$first" ] || { echo "FAIL: $first is missing" >&2; exit 1; }
 : "${TOLLIMAR_WINDOWS_QT:?names the Windows Qt (scripts/lib/windows-qt.sh)}"
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-export SOURCE_DATE_EPOCH
+unset SOURCE_DATE_EPOCH
 
 work=$(mktemp -d /tmp/tollimar-again.XXXXXX)
 trap 'rm -rf "$work"' EXIT
