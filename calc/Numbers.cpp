@@ -1,5 +1,7 @@
 #include "Numbers.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -26,27 +28,21 @@ struct MappedChar {
 };
 
 MappedChar MapChar(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    if (byte(0) < 0x80)
+    if (static_cast<unsigned char>(text[at]) < 0x80)
         return {text[at], 1};
-    if (at + 3 > text.size())
+    const CodePoint c = DecodeUtf8(text.substr(at));
+    if (c.value >= U'０' && c.value <= U'９')
+        return {static_cast<char>('0' + (c.value - U'０')), c.length};
+    switch (c.value) {
+    case U'＋':
+        return {'+', c.length};
+    case U'－':
+        return {'-', c.length};
+    case U'．':
+        return {'.', c.length};
+    default:
         return {0, 1};
-    if (byte(0) == 0xEF && byte(1) == 0xBC) { // U+FF00 to U+FF3F
-        const unsigned char low = byte(2);
-        if (low >= 0x90 && low <= 0x99)
-            return {static_cast<char>('0' + (low - 0x90)), 3};
-        switch (low) {
-        case 0x8B:
-            return {'+', 3};
-        case 0x8D:
-            return {'-', 3};
-        case 0x8E:
-            return {'.', 3};
-        default:
-            break;
-        }
     }
-    return {0, 1};
 }
 
 // The text in plain ASCII up to the first code point that no number can hold.
@@ -97,32 +93,13 @@ bool IsInvisibleLead(char32_t c) {
 }
 
 // The length in bytes of the invisible code point at the start of the text
-// (see IsInvisibleLead), or 0 when the text does not start with one. Only
-// well-formed one- to three-byte sequences can be one: every such character
-// lies below U+10000.
+// (see IsInvisibleLead), or 0 when the text does not start with one. Only a
+// well-formed sequence can be one.
 std::size_t InvisibleLeadLength(std::string_view text) {
     if (text.empty())
         return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto continuation = [&](std::size_t i) {
-        return i < text.size() && (byte(i) & 0xC0) == 0x80;
-    };
-    char32_t c = 0;
-    std::size_t length = 0;
-    if (byte(0) < 0x80) {
-        c = byte(0);
-        length = 1;
-    } else if (byte(0) >= 0xC2 && byte(0) <= 0xDF && continuation(1)) {
-        c = (char32_t{byte(0)} & 0x1F) << 6 | (char32_t{byte(1)} & 0x3F);
-        length = 2;
-    } else if ((byte(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
-        c = (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 |
-            (char32_t{byte(2)} & 0x3F);
-        if (c < 0x800) // overlong
-            return 0;
-        length = 3;
-    }
-    return length != 0 && IsInvisibleLead(c) ? length : 0;
+    const CodePoint c = DecodeUtf8(text);
+    return c.wellFormed && IsInvisibleLead(c.value) ? c.length : 0;
 }
 
 bool IsDigit(char c) {

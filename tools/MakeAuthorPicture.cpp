@@ -36,8 +36,8 @@ constexpr std::uint8_t kTransparentIndex = 255;
 
 const QString kFontFamily = QStringLiteral("Noto Sans CJK SC");
 const QString kTitle =
-    QStringLiteral("Tollimar ") + QString::fromUtf8(ui::identity::CaptionVersion);
-const QString kCredit = QStringLiteral("★Orvesk制作★");
+    QString::fromUtf8(ui::identity::Name) + u' ' + QString::fromUtf8(ui::identity::CaptionVersion);
+const QString kCredit = QString::fromUtf8(ui::identity::Credit);
 
 const QColor kNight(0x1a, 0x1f, 0x3d);        // the card's ground, palette index 231
 const QColor kWindowGround(0xef, 0xef, 0xef); // what the rounded corners blend into

@@ -1,7 +1,8 @@
 // The floor for start-up: the least a Qt Widgets program does to show one
-// window with one label in the program's 12-pixel CJK font, quitting once the
-// window has painted its first frame.
+// window with one label in the program's CJK font (ui/look/Look.h), quitting
+// once the window has painted its first frame.
 #include "FirstFrame.h"
+#include "ui/look/Look.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,9 +16,8 @@ int main(int, char** argv) {
     QApplication app(argc, args);
 
     QFont font;
-    font.setFamilies(
-        {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono")});
-    font.setPixelSize(12);
+    font.setFamilies(ui::look::FontFamilies());
+    font.setPixelSize(ui::LinePitch);
     QApplication::setFont(font);
 
     QWidget window;

@@ -1,11 +1,13 @@
 // The floor for the window layer: the main window's 51 controls made by hand
 // with plain Qt calls, at the places and with the texts of the main window,
-// in the program's font, with neither the table, the builder nor the skin.
+// in the program's font (the face and size that the look names, taken from
+// its header alone), with neither the table, the builder nor the skin.
 // Like the other start-ups it quits once the window has painted its first
 // frame.
 #include "FirstFrame.h"
 #include "ui/Identity.h"
 #include "ui/Portal.h"
+#include "ui/look/Look.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,10 +22,8 @@ namespace {
 
 QFont programFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"),
-                      QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("NSimSun"),
-                      QStringLiteral("SimSun")});
-    font.setPixelSize(12);
+    font.setFamilies(ui::look::FontFamilies());
+    font.setPixelSize(ui::LinePitch);
     return font;
 }
 
@@ -105,7 +105,7 @@ int main(int, char** argv) {
     field(gems, 89, 77, 32, 16);
     label(gems, 126, 74, 24, 24, QStringLiteral("颗"));
     button(gems, 309, 76, 72, 26, QStringLiteral("作者资料"));
-    label(gems, 309, 106, 70, 24, QStringLiteral("★Orvesk制作★"), Qt::red)->setWordWrap(true);
+    label(gems, 309, 106, 70, 24, utf8(ui::identity::Credit), Qt::red)->setWordWrap(true);
 
     label(&window, 355, 103, 16, 16, QStringLiteral("万"));
     label(&window, 154, 126, 80, 24, QStringLiteral("共需二级宝石:"));

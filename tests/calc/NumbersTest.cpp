@@ -88,16 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                                0.0}),
     CaseName<ReadCase>);
 
-INSTANTIATE_TEST_SUITE_P(ChineseInputMethod, FieldNumberTest,
-                         ::testing::Values(ReadCase{"LeadingBlanks", " \t 42", 42.0},
-                                           ReadCase{"IdeographicBlanks", "\u3000\u300042", 42.0},
-                                           ReadCase{"FullWidthDigits", "６００", 600.0},
-                                           ReadCase{"FullWidthPointAndMinus", "－１２．５", -12.5},
-                                           ReadCase{"FullWidthPlus", "＋３", 3.0},
-                                           ReadCase{"MixedWidths", "1２.５", 12.5},
-                                           ReadCase{"FullWidthAfterIdeographicBlank",
-                                                    "\u3000－５颗", -5.0}),
-                         CaseName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(
+    ChineseInputMethod, FieldNumberTest,
+    ::testing::Values(ReadCase{"LeadingBlanks", " \t 42", 42.0},
+                      ReadCase{"IdeographicBlanks", "\u3000\u300042", 42.0},
+                      ReadCase{"FullWidthDigits", "６００", 600.0},
+                      ReadCase{"EveryFullWidthDigit", "９８７６５４３２１０", 9876543210.0},
+                      ReadCase{"FullWidthPointAndMinus", "－１２．５", -12.5},
+                      ReadCase{"FullWidthPlus", "＋３", 3.0},
+                      ReadCase{"MixedWidths", "1２.５", 12.5},
+                      ReadCase{"FullWidthAfterIdeographicBlank", "\u3000－５颗", -5.0}),
+    CaseName<ReadCase>);
 
 // Pasted text brings characters that show nothing ahead of the number: each
 // must be skipped as a blank is, or the field that shows "5" reads as 0.

@@ -63,6 +63,37 @@ TEST(CellGridText, DecodesEveryLengthOfUtf8) {
               std::u32string({U'a', U'\u00e9', U'\u6728', U'\U0001F600'}));
 }
 
+} // namespace
+
+namespace ui {
+void PrintTo(const CellGridLabel::GlyphCells& g, std::ostream* out) {
+    *out << "U+" << std::hex << static_cast<unsigned>(g.character) << std::dec << " line " << g.line
+         << " cells " << g.firstCell << "+" << g.cells;
+}
+} // namespace ui
+
+namespace {
+
+// What a page paints, written out by hand: every character but a blank in
+// its cells, a run of underscores as one rule over all of its cells, and
+// nothing of an empty line. A new text is a new page, however long the old.
+TEST(CellGridPage, HoldsEachGlyphAndEachRuleInItsCells) {
+    using Cells = std::vector<ui::CellGridLabel::GlyphCells>;
+    ui::CellGridLabel label;
+    label.setText(QString::fromUtf8("木a__ _\r\n\r\n b铁"));
+    EXPECT_EQ(label.glyphCells(), (Cells{{U'木', 1, 1, 2},
+                                         {U'a', 1, 3, 1},
+                                         {U'_', 1, 4, 2},
+                                         {U'_', 1, 7, 1},
+                                         {U'b', 3, 2, 1},
+                                         {U'铁', 3, 3, 2}}));
+    EXPECT_EQ(label.sizeHint(), QSize(7 * 6, 3 * 12));
+
+    label.setText(QStringLiteral("x"));
+    EXPECT_EQ(label.glyphCells(), (Cells{{U'x', 1, 1, 1}}));
+    EXPECT_EQ(label.sizeHint(), QSize(6, 12));
+}
+
 // A label at the top left of its box, without margins: the grid starts at
 // pixel 0, 0.
 class CellGridPixels : public ::testing::Test {

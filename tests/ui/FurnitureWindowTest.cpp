@@ -92,7 +92,7 @@ TEST_P(FurnitureTextTest, EveryLineShowsInsideItsLabelOnTheGrid) {
     const ControlDef& label = furnitureControl(GetParam().label);
     const std::vector<std::u32string> lines = linesOf(label.caption);
     ASSERT_EQ(static_cast<int>(lines.size()), GetParam().lines);
-    EXPECT_LE(static_cast<int>(lines.size()) * cg::LineHeight, label.height);
+    EXPECT_LE(static_cast<int>(lines.size()) * LinePitch, label.height);
     for (const std::u32string& line : lines) {
         const std::size_t last = line.find_last_not_of(U' ');
         ASSERT_NE(last, std::u32string::npos) << "a blank line";
@@ -469,7 +469,7 @@ TEST_F(FurnitureWindowTest, ScreenReadersGetTheWholeText) {
 
 TEST_F(FurnitureWindowTest, SizeHintIsTheGrid) {
     // 标签1: 16 lines, its longest 49 cells.
-    EXPECT_EQ(label(0)->sizeHint(), QSize(49 * cg::CellWidth, 16 * cg::LineHeight));
+    EXPECT_EQ(label(0)->sizeHint(), QSize(49 * cg::CellWidth, 16 * LinePitch));
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "ui/controls/TransparentLabel.h"
 #include "ui/controls/WrapLabel.h"
 #include "ui/form/WindowBuilder.h"
+#include "ui/look/GroupBoxFrame.h"
 #include "ui/look/Look.h"
 #include "ui/windows/Buttons.h"
+#include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -128,11 +131,15 @@ TEST_F(MainWindowLayout, OpensAtItsOuterSizeAndPlaceAndCannotResize) {
     EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
 }
 
+TEST_F(MainWindowLayout, ShowsTheAuthorsCredit) {
+    EXPECT_EQ(window->controlAs<QLabel>("标签16")->text(), QStringLiteral("★Orvesk制作★"));
+}
+
 TEST_F(MainWindowLayout, DefaultFontResolvesToTheCjkFaceAskedFor) {
     const QFontInfo resolved(window->font());
     EXPECT_TRUE(look::FontFamilies().contains(resolved.family()))
         << "fontconfig substituted " << resolved.family().toStdString();
-    EXPECT_EQ(resolved.pixelSize(), look::FontPixelSize);
+    EXPECT_EQ(resolved.pixelSize(), LinePitch);
     const QFontMetrics metrics(window->font());
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("中")), 12);
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("8")), 6);
@@ -149,7 +156,7 @@ TEST_F(MainWindowLayout, EveryVisibleCaptionShowsWhole) {
         if (auto* wrapped = qobject_cast<WrapLabel*>(control)) {
             const QStringList lines = wrapped->lines();
             EXPECT_EQ(lines.join(QString()), toQString(row.caption));
-            EXPECT_LE(lines.size() * WrapLabel::LinePitch, control->height());
+            EXPECT_LE(lines.size() * LinePitch, control->height());
             for (const QString& line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line), control->width()) << line.toStdString();
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -188,6 +195,29 @@ TEST_F(MainWindowLayout, GroupBoxCaptionsSitOnTheirFrameLines) {
                 }
         EXPECT_LT(inkTop, frameRow);
         EXPECT_GT(inkBottom, frameRow);
+    }
+}
+
+// Without a skin the look's style draws a group box, with the skin the
+// style-sheet style does; both must draw its frame line where the tables
+// placed the controls inside.
+TEST_F(MainWindowLayout, GroupBoxFrameLinesStandAlikeWithAndWithoutTheSkin) {
+    // The first row that differs from the top row, right of the caption.
+    const auto frameRow = [&](std::string_view name) {
+        auto* group = window->controlAs<QGroupBox>(name);
+        const QImage image = group->grab().toImage();
+        const int x = group->width() - 20;
+        int row = 1;
+        while (row < image.height() && image.pixel(x, row) == image.pixel(x, 0))
+            ++row;
+        return row;
+    };
+    for (std::string_view name : {"分组框1", "分组框2"}) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(frameRow(name), look::groupbox::FrameLine);
+        qApp->setStyleSheet(QString::fromUtf8(EmbeddedSkin()));
+        EXPECT_EQ(frameRow(name), look::groupbox::FrameLine) << "with the skin";
+        qApp->setStyleSheet(QString());
     }
 }
 

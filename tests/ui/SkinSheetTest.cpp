@@ -92,6 +92,15 @@ TEST(SkinSheet, TheEmbeddedSkinIsOne) {
     const QByteArray skin = ui::EmbeddedSkin();
     EXPECT_TRUE(
         ui::IsSkinSheet(std::string(skin.constData(), static_cast<std::size_t>(skin.size()))));
+    EXPECT_FALSE(skin.contains("{{")) << "a measure of the look left unfilled";
+}
+
+TEST(SkinSheet, TakesTheLooksMeasuresForTheGroupBoxes) {
+    EXPECT_EQ(ui::WithLookMeasures("QGroupBox { margin-top: {{group-box-frame-line}}px; }"),
+              "QGroupBox { margin-top: 6px; }");
+    EXPECT_EQ(ui::WithLookMeasures("{{group-box-frame-line}}{{group-box-frame-line}}"), "66");
+    EXPECT_EQ(ui::WithLookMeasures("{{other}} {{group-box-frame-line} {"),
+              "{{other}} {{group-box-frame-line} {");
 }
 
 } // namespace

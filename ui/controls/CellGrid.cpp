@@ -1,5 +1,7 @@
 #include "ui/controls/CellGrid.h"
 
+#include "calc/Utf8.h"
+
 #include <string>
 
 namespace ui::cellgrid {
@@ -23,14 +25,11 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 std::u32string decodeUtf8(std::string_view line) {
     std::u32string out;
-    for (std::size_t i = 0; i < line.size();) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < line.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<std::size_t>(length);
+    out.reserve(line.size());
+    while (!line.empty()) {
+        const calc::CodePoint c = calc::DecodeUtf8(line);
+        out.push_back(c.value);
+        line.remove_prefix(c.length);
     }
     return out;
 }

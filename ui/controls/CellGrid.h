@@ -1,10 +1,13 @@
 #pragma once
 
 // The fixed character grid of the furniture texts, free of Qt so that a text
-// table can be checked without a window. A line is 12 pixels high and a cell
-// 6 pixels wide; a character takes as many cells as it has bytes in the GBK
-// code page, so every Chinese (full-width) character takes two and an ASCII
-// character one. Columns then line up whatever the font's own widths are.
+// table can be checked without a window. A line is one line pitch high
+// (LinePitch.h) and a cell half of it wide; a character takes as many cells
+// as it has bytes in the GBK code page, so every Chinese (full-width)
+// character takes two and an ASCII character one. Columns then line up
+// whatever the font's own widths are.
+
+#include "ui/controls/LinePitch.h"
 
 #include <cstddef>
 #include <string>
@@ -13,8 +16,8 @@
 
 namespace ui::cellgrid {
 
-inline constexpr int LineHeight = 12;
-inline constexpr int CellWidth = 6;
+// A full-width glyph is as wide as the font is tall and takes two cells.
+inline constexpr int CellWidth = LinePitch / 2;
 
 constexpr int cellsOf(char32_t c) {
     return c < 0x80 ? 1 : 2;
@@ -23,7 +26,8 @@ constexpr int cellsOf(char32_t c) {
 // Lines are separated by CR LF; a lone LF is taken as a break too.
 std::vector<std::string_view> splitLines(std::string_view text);
 
-// The code points of one UTF-8 line. The texts are ours and valid UTF-8.
+// The code points of one UTF-8 line (calc/Utf8.h); a byte that is no
+// well-formed UTF-8 counts as one U+FFFD.
 std::u32string decodeUtf8(std::string_view line);
 
 // The cell (counted from 1) in which each character of the line starts.

@@ -72,12 +72,50 @@ CellGridLabel::CellGridLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(false);
 }
 
+// The page is worked out again only when the text is another one; a paint
+// then takes each glyph's cells from it instead of decoding the text again.
+const CellGridLabel::Page& CellGridLabel::page() const {
+    const QString current = text();
+    if (pageKnown_ && page_.text == current)
+        return page_;
+    Page page;
+    page.text = current;
+    const std::vector<std::u32string> lines = gridLines(current);
+    page.lines = static_cast<int>(lines.size());
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const std::u32string& line = lines[l];
+        const int lineNumber = static_cast<int>(l) + 1;
+        const std::vector<int> starts = cellgrid::startCells(line);
+        page.widestLine = std::max(page.widestLine, cellgrid::cellCount(line));
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char32_t c = line[i];
+            if (c == U' ')
+                continue;
+            if (c == U'_') {
+                // The whole run as one rule, with no gaps between the cells of
+                // its underscores.
+                std::size_t end = i;
+                while (end < line.size() && line[end] == U'_')
+                    ++end;
+                page.glyphs.push_back({c, lineNumber, starts[i], static_cast<int>(end - i)});
+                i = end - 1;
+                continue;
+            }
+            page.glyphs.push_back({c, lineNumber, starts[i], cellgrid::cellsOf(c)});
+        }
+    }
+    page_ = std::move(page);
+    pageKnown_ = true;
+    return page_;
+}
+
+const std::vector<CellGridLabel::GlyphCells>& CellGridLabel::glyphCells() const {
+    return page().glyphs;
+}
+
 QSize CellGridLabel::gridSize() const {
-    int widest = 0;
-    const std::vector<std::u32string> lines = gridLines(text());
-    for (const std::u32string& line : lines)
-        widest = std::max(widest, cellgrid::cellCount(line));
-    return {widest * cellgrid::CellWidth, static_cast<int>(lines.size()) * cellgrid::LineHeight};
+    const Page& grid = page();
+    return {grid.widestLine * cellgrid::CellWidth, grid.lines * LinePitch};
 }
 
 // The grid as a block follows the label's alignment, as any label's text does.
@@ -87,10 +125,12 @@ QPoint CellGridLabel::gridOrigin() const {
 }
 
 QRect CellGridLabel::cellRect(int line, int firstCell, int cells) const {
-    const QPoint origin = gridOrigin();
-    return {origin.x() + (firstCell - 1) * cellgrid::CellWidth,
-            origin.y() + (line - 1) * cellgrid::LineHeight, cells * cellgrid::CellWidth,
-            cellgrid::LineHeight};
+    return cellRect(gridOrigin(), line, firstCell, cells);
+}
+
+QRect CellGridLabel::cellRect(QPoint origin, int line, int firstCell, int cells) const {
+    return {origin.x() + (firstCell - 1) * cellgrid::CellWidth, origin.y() + (line - 1) * LinePitch,
+            cells * cellgrid::CellWidth, LinePitch};
 }
 
 QSize CellGridLabel::sizeHint() const {
@@ -116,7 +156,7 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
         if (c != U' ' && c != U'_' && c != U'\r' && c != U'\n' && seen.insert(c).second)
             characters += QString::fromUcs4(&c, 1);
 
-    constexpr int InkRowsPerLine = cellgrid::LineHeight - 1; // one blank row between lines
+    constexpr int InkRowsPerLine = LinePitch - 1; // one blank row between lines
     QFont glyphs = font();
     const int largest = QFontInfo(font()).pixelSize();
     std::optional<InkRows> ink;
@@ -128,11 +168,11 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
     }
     if (ink) {
         // Centre the ink box in the line.
-        const int inkTop = (cellgrid::LineHeight - ink->height) / 2;
+        const int inkTop = (LinePitch - ink->height) / 2;
         fit_ = {glyphs, inkTop - ink->top, inkTop + (ink->height - 1) / 2};
     } else {
         const QFontMetrics metrics(glyphs);
-        fit_ = {glyphs, metrics.ascent(), cellgrid::LineHeight / 2};
+        fit_ = {glyphs, metrics.ascent(), LinePitch / 2};
     }
     fitText_ = text();
     fitFont_ = font();
@@ -149,33 +189,19 @@ void CellGridLabel::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(fit.font);
     const int ruleWidth = std::max(1, metrics.lineWidth());
 
-    const std::vector<std::u32string> lines = gridLines(text());
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const std::u32string& line = lines[l];
-        const int lineNumber = static_cast<int>(l) + 1;
-        const std::vector<int> starts = cellgrid::startCells(line);
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const char32_t c = line[i];
-            if (c == U' ')
-                continue;
-            if (c == U'_') {
-                // The whole run at once, so that the rule has no gaps
-                // between the cells of its underscores.
-                std::size_t end = i;
-                while (end < line.size() && line[end] == U'_')
-                    ++end;
-                const QRect run = cellRect(lineNumber, starts[i], static_cast<int>(end - i));
-                painter.fillRect(run.left(), run.top() + fit.ruleRow, run.width(), ruleWidth, ink);
-                i = end - 1;
-                continue;
-            }
-            const QString glyph = QString::fromUcs4(&c, 1);
-            const QRect cell = cellRect(lineNumber, starts[i], cellgrid::cellsOf(c));
-            // Centre each glyph in its cells: a proportional glyph narrower or
-            // wider than its cells stays over its own column.
-            const int x = cell.left() + (cell.width() - metrics.horizontalAdvance(glyph)) / 2;
-            painter.drawText(QPoint(x, cell.top() + fit.baseline), glyph);
+    const QPoint origin = gridOrigin();
+    for (const GlyphCells& item : page().glyphs) {
+        const QRect cells = cellRect(origin, item.line, item.firstCell, item.cells);
+        if (item.character == U'_') {
+            painter.fillRect(cells.left(), cells.top() + fit.ruleRow, cells.width(), ruleWidth,
+                             ink);
+            continue;
         }
+        const QString glyph = QString::fromUcs4(&item.character, 1);
+        // Centre each glyph in its cells: a proportional glyph narrower or
+        // wider than its cells stays over its own column.
+        const int x = cells.left() + (cells.width() - metrics.horizontalAdvance(glyph)) / 2;
+        painter.drawText(QPoint(x, cells.top() + fit.baseline), glyph);
     }
 }
 

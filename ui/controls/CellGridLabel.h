@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <vector>
 
 namespace ui {
 
@@ -24,6 +25,18 @@ public:
     // Line and first cell count from 1, as the tables count them.
     QRect cellRect(int line, int firstCell, int cells = 1) const;
 
+    // What the page paints: each character but a blank in its cells, and
+    // each run of underscores as one item (character U'_') over all of its
+    // cells. Worked out once per text.
+    struct GlyphCells {
+        char32_t character;
+        int line;      // from 1
+        int firstCell; // from 1
+        int cells;
+        friend bool operator==(const GlyphCells&, const GlyphCells&) = default;
+    };
+    const std::vector<GlyphCells>& glyphCells() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -40,8 +53,22 @@ private:
     };
     const GlyphFit& glyphFit() const;
 
+    // The text's grid: its size in cells and lines, and what it paints.
+    struct Page {
+        QString text;
+        int widestLine = 0; // in cells
+        int lines = 0;
+        std::vector<GlyphCells> glyphs;
+    };
+    const Page& page() const;
+
     QSize gridSize() const;
     QPoint gridOrigin() const;
+    QRect cellRect(QPoint origin, int line, int firstCell, int cells) const;
+
+    // The page of the last text.
+    mutable Page page_;
+    mutable bool pageKnown_ = false;
 
     // The fit of the last paint, kept while text and font stay the same.
     mutable GlyphFit fit_;

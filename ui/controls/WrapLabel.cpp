@@ -40,7 +40,7 @@ void WrapLabel::paintEvent(QPaintEvent*) {
     const int lineCount = layout.lineCount();
     // The lines stand as a block in the middle, like a one-line label's text.
     const int blockTop = std::max(0, (height() - lineCount * LinePitch) / 2);
-    // A Chinese glyph's ink reaches from its baseline up one em (12 pixels).
+    // A Chinese glyph's ink reaches from its baseline up one em, a line pitch.
     const qreal ascent = layout.lineCount() ? layout.lineAt(0).ascent() : 0;
     for (int i = 0; i < lineCount; ++i) {
         QTextLine line = layout.lineAt(i);

@@ -1,5 +1,7 @@
 #include "ui/look/Look.h"
 
+#include "ui/look/GroupBoxFrame.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
@@ -41,7 +43,7 @@ public:
         painter->setClipRegion(outsideCaption);
         // Fusion's own group frame adds a caption-high margin of its own, so
         // the frame is drawn here: a dark outline with a light inner line.
-        const QRect frame = box->rect.adjusted(0, GroupBoxFrameLine, -1, -1);
+        const QRect frame = box->rect.adjusted(0, groupbox::FrameLine, -1, -1);
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setBrush(Qt::NoBrush);
         painter->setPen(box->palette.color(QPalette::Window).darker(140));
@@ -67,10 +69,9 @@ public:
     }
 
 private:
-    // Pixels from the group box's top: the frame line, and the caption's
-    // baseline, which puts a 12-pixel Chinese glyph across the line.
-    static constexpr int GroupBoxFrameLine = 6;
-    static constexpr int CaptionBaseline = 12;
+    // Pixels from the group box's top left: the caption's baseline, which puts
+    // the box's first line of text across the frame line, and its inset.
+    static constexpr int CaptionBaseline = LinePitch;
     static constexpr int CaptionLeft = 6;
     static constexpr int CaptionPadding = 2;
 
@@ -82,16 +83,11 @@ private:
 
 } // namespace
 
-QStringList FontFamilies() {
-    return {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono"),
-            QStringLiteral("NSimSun"), QStringLiteral("SimSun")};
-}
-
 void Apply(QApplication& application) {
     application.setStyle(new FixedLayoutStyle);
     QFont font;
     font.setFamilies(FontFamilies());
-    font.setPixelSize(FontPixelSize);
+    font.setPixelSize(LinePitch);
     application.setFont(font);
 }
 

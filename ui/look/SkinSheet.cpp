@@ -1,5 +1,7 @@
 #include "ui/look/SkinSheet.h"
 
+#include "ui/look/GroupBoxFrame.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -129,6 +131,31 @@ bool IsSkinSheet(std::string_view sheet) {
         rest.remove_prefix(close + 1);
     }
     return true;
+}
+
+std::string WithLookMeasures(std::string_view sheetTemplate) {
+    struct Measure {
+        std::string_view name;
+        int pixels;
+    };
+    static constexpr std::array<Measure, 1> measures = {{
+        {"{{group-box-frame-line}}", look::groupbox::FrameLine},
+    }};
+    std::string sheet;
+    sheet.reserve(sheetTemplate.size());
+    while (!sheetTemplate.empty()) {
+        const auto named = std::find_if(measures.begin(), measures.end(), [&](const Measure& m) {
+            return StartsWith(sheetTemplate, m.name);
+        });
+        if (named == measures.end()) {
+            sheet.push_back(sheetTemplate.front());
+            sheetTemplate.remove_prefix(1);
+        } else {
+            sheet += std::to_string(named->pixels);
+            sheetTemplate.remove_prefix(named->name.size());
+        }
+    }
+    return sheet;
 }
 
 } // namespace ui

@@ -64,7 +64,7 @@ constexpr ControlDef Controls[] = {
     Field(gems::LevelOneGems, "分组框2", 89, 77, 32, 16, "共需一级宝石"),
     Text("标签11", "分组框2", 126, 74, 24, 24, "颗"),
     Press(buttons::OpenAuthorWindow, "分组框2", 309, 76, 72, 26, "作者资料", OpenAuthorWindow),
-    Text("标签16", "分组框2", 309, 106, 70, 24, "★Orvesk制作★", Red, Fit::Wrap),
+    Text("标签16", "分组框2", 309, 106, 70, 24, identity::Credit, Red, Fit::Wrap),
 
     // The rest of the gem results, in the client area over the lower part of 分组框2.
     Text("标签15", "", 355, 103, 16, 16, "万"),

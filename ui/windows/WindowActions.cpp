@@ -2,6 +2,7 @@
 
 #include "ui/Identity.h"
 #include "ui/Portal.h"
+#include "ui/look/SkinSheet.h"
 #include "ui/platform/Shell.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/runtime/Skin.h"
@@ -22,7 +23,9 @@ QByteArray EmbeddedSkin() {
     QFile file(QStringLiteral(":/resources/skin.qss"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the embedded skin is missing from the executable");
-    return file.readAll();
+    const QByteArray sheetTemplate = file.readAll();
+    return QByteArray::fromStdString(WithLookMeasures(std::string_view(
+        sheetTemplate.constData(), static_cast<std::size_t>(sheetTemplate.size()))));
 }
 
 void ApplyEmbeddedSkin(Window&) {

@@ -11,7 +11,7 @@ namespace ui {
 
 class Window;
 
-// The skin carried inside the executable.
+// The skin carried inside the executable, with the look's measures filled in.
 QByteArray EmbeddedSkin();
 
 // Writes the embedded skin to the skin file, applies it and removes the file
