@@ -14,7 +14,7 @@
 namespace bench {
 
 struct NameHash {
-    using is_transparent = void;
+    using is_transparent = void; // NOLINT(readability-identifier-naming): the standard's name
     std::size_t operator()(std::string_view name) const noexcept {
         return std::hash<std::string_view>{}(name);
     }

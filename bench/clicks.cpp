@@ -36,7 +36,7 @@ struct Click {
     Typed typed;
 };
 
-std::vector<Click> clicks() {
+std::vector<Click> Clicks() {
     Typed batchRows;
     const char* levels[] = {"5", "3", "8", "10", "2.5", "1", "0", "7", "4", "6", "9"};
     const char* prices[] = {"1.5", "0.75", "2.25", "3", "1", "2", "0", "1.2", "0.8", "5", "2"};
@@ -60,7 +60,7 @@ std::vector<Click> clicks() {
     };
 }
 
-std::unique_ptr<ui::Window> shownWindow(const Click& click) {
+std::unique_ptr<ui::Window> ShownWindow(const Click& click) {
     auto window = ui::BuildWindow(click.window());
     window->show();
     for (const auto& [control, text] : click.typed)
@@ -104,26 +104,26 @@ struct Traced {
     std::vector<Access> accesses;
 };
 
-Traced traced(const Click& click) {
-    Traced result{shownWindow(click), {}};
+Traced Trace(const Click& click) {
+    Traced result{ShownWindow(click), {}};
     Tracer tracer(*result.window);
     click.run(tracer);
     result.accesses = tracer.accesses();
     return result;
 }
 
-void labelAccesses(benchmark::State& state, const std::vector<Access>& accesses) {
+void LabelAccesses(benchmark::State& state, const std::vector<Access>& accesses) {
     state.SetLabel(std::to_string(accesses.size()) + " field accesses");
 }
 
-void onWindow(benchmark::State& state, const Click& click) {
-    auto window = shownWindow(click);
+void OnWindow(benchmark::State& state, const Click& click) {
+    auto window = ShownWindow(click);
     for (auto _ : state)
         click.run(*window);
 }
 
-template <bool MoveCursor> void widgetFloor(benchmark::State& state, const Click& click) {
-    const Traced trace = traced(click);
+template <bool MoveCursor> void WidgetFloor(benchmark::State& state, const Click& click) {
+    const Traced trace = Trace(click);
     for (auto _ : state) {
         for (const Access& access : trace.accesses) {
             if (access.write) {
@@ -136,10 +136,10 @@ template <bool MoveCursor> void widgetFloor(benchmark::State& state, const Click
             }
         }
     }
-    labelAccesses(state, trace.accesses);
+    LabelAccesses(state, trace.accesses);
 }
 
-void inMemory(benchmark::State& state, const Click& click) {
+void InMemory(benchmark::State& state, const Click& click) {
     bench::LeanFields fields;
     for (const auto& [control, text] : click.typed)
         fields.setText(control, text);
@@ -147,8 +147,8 @@ void inMemory(benchmark::State& state, const Click& click) {
         click.run(fields);
 }
 
-void mapFloor(benchmark::State& state, const Click& click) {
-    const Traced trace = traced(click);
+void MapFloor(benchmark::State& state, const Click& click) {
+    const Traced trace = Trace(click);
     bench::TextMap texts;
     for (const Access& access : trace.accesses)
         texts.emplace(access.control, std::string());
@@ -165,7 +165,7 @@ void mapFloor(benchmark::State& state, const Click& click) {
             }
         }
     }
-    labelAccesses(state, trace.accesses);
+    LabelAccesses(state, trace.accesses);
 }
 
 } // namespace
@@ -173,13 +173,13 @@ void mapFloor(benchmark::State& state, const Click& click) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Runtime runtime(argv[0]);
-    static const std::vector<Click> all = clicks();
+    static const std::vector<Click> all = Clicks();
     const std::pair<const char*, void (*)(benchmark::State&, const Click&)> kinds[] = {
-        {"Window", onWindow},
-        {"Floor", widgetFloor<false>},
-        {"FloorWithCursor", widgetFloor<true>},
-        {"InMemory", inMemory},
-        {"MapFloor", mapFloor},
+        {"Window", OnWindow},
+        {"Floor", WidgetFloor<false>},
+        {"FloorWithCursor", WidgetFloor<true>},
+        {"InMemory", InMemory},
+        {"MapFloor", MapFloor},
     };
     for (const Click& click : all) {
         for (const auto& [kind, run] : kinds)

@@ -13,7 +13,7 @@ namespace {
 
 // Values of the kinds the calculators produce: whole counts, short decimals,
 // long fractions, huge powers of two.
-const std::vector<double>& sampleValues() {
+const std::vector<double>& SampleValues() {
     static const std::vector<double> values = {
         0.0,
         1.0,
@@ -34,20 +34,20 @@ const std::vector<double>& sampleValues() {
 void ToCharsFloor(benchmark::State& state) {
     std::array<char, 64> buffer{};
     for (auto _ : state) {
-        for (double v : sampleValues()) {
+        for (double v : SampleValues()) {
             auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
             std::string text(buffer.data(), result.ptr);
             benchmark::DoNotOptimize(text);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(sampleValues().size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(SampleValues().size()));
 }
 BENCHMARK(ToCharsFloor);
 
 void FromCharsFloor(benchmark::State& state) {
     std::vector<std::string> texts;
     std::array<char, 64> buffer{};
-    for (double v : sampleValues()) {
+    for (double v : SampleValues()) {
         auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
         texts.emplace_back(buffer.data(), result.ptr);
     }
@@ -65,18 +65,18 @@ BENCHMARK(FromCharsFloor);
 
 void NumberTextOfDouble(benchmark::State& state) {
     for (auto _ : state) {
-        for (double v : sampleValues()) {
+        for (double v : SampleValues()) {
             std::string text = calc::NumberText(v);
             benchmark::DoNotOptimize(text);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(sampleValues().size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(SampleValues().size()));
 }
 BENCHMARK(NumberTextOfDouble);
 
 void FieldNumberOfNumberText(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (double v : sampleValues())
+    for (double v : SampleValues())
         texts.push_back(calc::NumberText(v));
     for (auto _ : state) {
         for (const std::string& text : texts) {

@@ -32,14 +32,14 @@ namespace {
 constexpr int maxFields = 80;
 constexpr std::string_view fieldPrefix = "编辑框";
 
-std::string fieldName(int number) {
+std::string FieldName(int number) {
     return std::string(fieldPrefix) + std::to_string(number);
 }
 
 // The number of a field name, 0 for any name that is not 编辑框1 .. 编辑框80.
 // The harness works with numbers so that its own bookkeeping stays cheap and
 // out of the fuzzer's view of the code under test.
-int fieldNumber(std::string_view control) {
+int FieldNumber(std::string_view control) {
     if (!control.starts_with(fieldPrefix))
         return 0;
     control.remove_prefix(fieldPrefix.size());
@@ -63,12 +63,12 @@ public:
     };
 
     std::string text(std::string_view control) const override {
-        const int n = fieldNumber(control);
+        const int n = FieldNumber(control);
         log_.push_back({false, n, {}});
         return texts_[static_cast<std::size_t>(n)];
     }
     void setText(std::string_view control, std::string_view text) override {
-        const int n = fieldNumber(control);
+        const int n = FieldNumber(control);
         log_.push_back({true, n, std::string(text)});
         texts_[static_cast<std::size_t>(n)] = std::string(text);
     }
@@ -102,8 +102,8 @@ struct Calculation {
 };
 
 // The harness's number of a field that the window's fields header names.
-int numberOf(std::string_view control) {
-    const int number = fieldNumber(control);
+int NumberOf(std::string_view control) {
+    const int number = FieldNumber(control);
     if (number == 0) {
         std::fprintf(stderr,
                      "the fields header names %.*s, which is no edit box 编辑框1 .. 编辑框%d\n",
@@ -113,18 +113,18 @@ int numberOf(std::string_view control) {
     return number;
 }
 
-Write write(std::string_view control, Form form) {
-    return {numberOf(control), form};
+Write MakeWrite(std::string_view control, Form form) {
+    return {NumberOf(control), form};
 }
 
-std::bitset<maxFields + 1> fields(std::initializer_list<std::string_view> controls) {
+std::bitset<maxFields + 1> Fields(std::initializer_list<std::string_view> controls) {
     std::bitset<maxFields + 1> result;
     for (std::string_view control : controls)
-        result.set(static_cast<std::size_t>(numberOf(control)));
+        result.set(static_cast<std::size_t>(NumberOf(control)));
     return result;
 }
 
-std::vector<Calculation> makeCalculations() {
+std::vector<Calculation> MakeCalculations() {
     namespace recovery = calc::main_window::recovery;
     namespace gems = calc::main_window::gems;
     namespace rows = calc::batch_window;
@@ -132,25 +132,26 @@ std::vector<Calculation> makeCalculations() {
     constexpr int batchFields = static_cast<int>(rows::FieldCount);
     std::vector<Calculation> all;
 
-    all.push_back(
-        {"CalculateRecoveryTime",
-         calc::CalculateRecoveryTime,
-         mainFields,
-         {write(recovery::MissingPoints, Form::Double),
-          write(recovery::PointsPerStep, Form::Integer), write(recovery::Hours, Form::Double)},
-         fields({recovery::Limit, recovery::Current, recovery::MissingPoints,
-                 recovery::PointsPerStep})});
+    all.push_back({"CalculateRecoveryTime",
+                   calc::CalculateRecoveryTime,
+                   mainFields,
+                   {MakeWrite(recovery::MissingPoints, Form::Double),
+                    MakeWrite(recovery::PointsPerStep, Form::Integer),
+                    MakeWrite(recovery::Hours, Form::Double)},
+                   Fields({recovery::Limit, recovery::Current, recovery::MissingPoints,
+                           recovery::PointsPerStep})});
 
     all.push_back(
         {"CalculateGemSynthesis",
          calc::CalculateGemSynthesis,
          mainFields,
-         {write(gems::LevelLessOne, Form::Double), write(gems::LevelOneGems, Form::Double),
-          write(gems::CostPrice, Form::Double), write(gems::SellingPrice, Form::Double),
-          write(gems::PowerOfLevel, Form::Double), write(gems::Stamina, Form::Double),
-          write(gems::LevelTwoGems, Form::Integer), write(gems::LevelThreeGems, Form::Integer),
-          write(gems::LevelFourGems, Form::Integer)},
-         fields({gems::Level, gems::Price, gems::LevelLessOne, gems::LevelOneGems, gems::CostPrice,
+         {MakeWrite(gems::LevelLessOne, Form::Double), MakeWrite(gems::LevelOneGems, Form::Double),
+          MakeWrite(gems::CostPrice, Form::Double), MakeWrite(gems::SellingPrice, Form::Double),
+          MakeWrite(gems::PowerOfLevel, Form::Double), MakeWrite(gems::Stamina, Form::Double),
+          MakeWrite(gems::LevelTwoGems, Form::Integer),
+          MakeWrite(gems::LevelThreeGems, Form::Integer),
+          MakeWrite(gems::LevelFourGems, Form::Integer)},
+         Fields({gems::Level, gems::Price, gems::LevelLessOne, gems::LevelOneGems, gems::CostPrice,
                  gems::PowerOfLevel, gems::LevelTwoGems, gems::LevelThreeGems})});
 
     Calculation clearMain{"ClearMainFields", calc::ClearMainFields, mainFields, {}, {}};
@@ -158,7 +159,7 @@ std::vector<Calculation> makeCalculations() {
          {gems::Level, gems::Price, gems::Stamina, gems::LevelOneGems, gems::CostPrice,
           gems::SellingPrice, gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems,
           recovery::Limit, recovery::Current, recovery::Hours})
-        clearMain.writes.push_back(write(field, Form::Empty));
+        clearMain.writes.push_back(MakeWrite(field, Form::Empty));
     all.push_back(clearMain);
 
     // Each row owns its two inputs and its five scratch fields, written one
@@ -166,20 +167,20 @@ std::vector<Calculation> makeCalculations() {
     Calculation batch{"CalculateGemBatch", calc::CalculateGemBatch, batchFields, {}, {}};
     const auto column = [&](std::string_view rows::Row::*field, Form form) {
         for (const rows::Row& row : rows::Rows)
-            batch.writes.push_back(write(row.*field, form));
+            batch.writes.push_back(MakeWrite(row.*field, form));
     };
     column(&rows::Row::levelLessOne, Form::Double);
     column(&rows::Row::levelOneGems, Form::Integer);
-    batch.writes.push_back(write(rows::TotalGems, Form::Double));
+    batch.writes.push_back(MakeWrite(rows::TotalGems, Form::Double));
     column(&rows::Row::cost, Form::Double);
-    batch.writes.push_back(write(rows::TotalCost, Form::Double));
+    batch.writes.push_back(MakeWrite(rows::TotalCost, Form::Double));
     column(&rows::Row::powerOfLevel, Form::Double);
     column(&rows::Row::stamina, Form::Double);
-    batch.writes.push_back(write(rows::TotalStamina, Form::Double));
+    batch.writes.push_back(MakeWrite(rows::TotalStamina, Form::Double));
     for (const rows::Row& row : rows::Rows) {
-        batch.readable |= fields({row.level, row.price});
+        batch.readable |= Fields({row.level, row.price});
         for (std::string_view rows::Row::*scratch : rows::ScratchColumns)
-            batch.readable |= fields({row.*scratch});
+            batch.readable |= Fields({row.*scratch});
     }
     all.push_back(batch);
 
@@ -190,17 +191,17 @@ std::vector<Calculation> makeCalculations() {
     return all;
 }
 
-const std::vector<Calculation>& calculations() {
-    static const std::vector<Calculation> all = makeCalculations();
+const std::vector<Calculation>& Calculations() {
+    static const std::vector<Calculation> all = MakeCalculations();
     return all;
 }
 
-[[noreturn]] void fail(const Calculation& calculation, const std::string& what) {
+[[noreturn]] void Fail(const Calculation& calculation, const std::string& what) {
     std::fprintf(stderr, "%s: %s\n", calculation.name, what.c_str());
     std::abort();
 }
 
-bool isCanonical(const std::string& text, Form form) {
+bool IsCanonical(const std::string& text, Form form) {
     switch (form) {
     case Form::Empty:
         return text.empty();
@@ -216,7 +217,7 @@ bool isCanonical(const std::string& text, Form form) {
     return false;
 }
 
-void check(const Calculation& calculation, const RecordingFields& before,
+void Check(const Calculation& calculation, const RecordingFields& before,
            const RecordingFields& after) {
     std::bitset<maxFields + 1> owned;
     for (const Write& w : calculation.writes)
@@ -226,34 +227,34 @@ void check(const Calculation& calculation, const RecordingFields& before,
     for (const auto& access : after.log()) {
         const auto field = static_cast<std::size_t>(access.field);
         if (access.field == 0 || access.field > calculation.windowFields)
-            fail(calculation, "used a field its window does not have");
+            Fail(calculation, "used a field its window does not have");
         if (access.write) {
             if (nextWrite == calculation.writes.size())
-                fail(calculation, "an extra write to " + fieldName(access.field));
+                Fail(calculation, "an extra write to " + FieldName(access.field));
             const Write& expected = calculation.writes[nextWrite++];
             if (access.field != expected.field)
-                fail(calculation, "wrote " + fieldName(access.field) + " where " +
-                                      fieldName(expected.field) + " comes next");
-            if (!isCanonical(access.text, expected.form))
-                fail(calculation, "wrote \"" + access.text + "\" into " + fieldName(access.field) +
+                Fail(calculation, "wrote " + FieldName(access.field) + " where " +
+                                      FieldName(expected.field) + " comes next");
+            if (!IsCanonical(access.text, expected.form))
+                Fail(calculation, "wrote \"" + access.text + "\" into " + FieldName(access.field) +
                                       ", not in its form");
             written.set(field);
         } else {
             if (!calculation.readable.test(field))
-                fail(calculation,
-                     "read " + fieldName(access.field) + ", which it has no business reading");
+                Fail(calculation,
+                     "read " + FieldName(access.field) + ", which it has no business reading");
             if (owned.test(field) && !written.test(field))
-                fail(calculation, "read " + fieldName(access.field) + " before writing it");
+                Fail(calculation, "read " + FieldName(access.field) + " before writing it");
         }
     }
     if (nextWrite != calculation.writes.size())
-        fail(calculation,
-             "stopped before writing " + fieldName(calculation.writes[nextWrite].field));
+        Fail(calculation,
+             "stopped before writing " + FieldName(calculation.writes[nextWrite].field));
 
     for (int n = 1; n <= calculation.windowFields; ++n) {
         const auto field = static_cast<std::size_t>(n);
         if (!written.test(field) && after.texts()[field] != before.texts()[field])
-            fail(calculation, "changed " + fieldName(n));
+            Fail(calculation, "changed " + FieldName(n));
     }
 }
 
@@ -262,7 +263,7 @@ void check(const Calculation& calculation, const RecordingFields& before,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const Calculation& calculation = calculations()[data[0] % calculations().size()];
+    const Calculation& calculation = Calculations()[data[0] % Calculations().size()];
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     // The same window twice: once with the texts as given, once with every
@@ -284,9 +285,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calculation.run(stale);
     calculation.run(clean);
 
-    check(calculation, staleBefore, stale);
-    check(calculation, cleanBefore, clean);
+    Check(calculation, staleBefore, stale);
+    Check(calculation, cleanBefore, clean);
     if (stale.texts() != clean.texts())
-        fail(calculation, "stale text in its own fields changed a result");
+        Fail(calculation, "stale text in its own fields changed a result");
     return 0;
 }

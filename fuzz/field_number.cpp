@@ -14,7 +14,7 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what, std::string_view input, const std::string& text) {
+[[noreturn]] void Fail(const char* what, std::string_view input, const std::string& text) {
     std::fprintf(stderr, "%s\n  input: \"%.*s\"\n  text:  \"%s\"\n", what,
                  static_cast<int>(input.size()), input.data(), text.c_str());
     std::abort();
@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isnan(value)
             ? !std::isnan(back)
             : std::bit_cast<std::uint64_t>(back) != std::bit_cast<std::uint64_t>(value)) {
-        fail("the number text does not read back as the value it prints", input, text);
+        Fail("the number text does not read back as the value it prints", input, text);
     }
 
     const std::int32_t whole = calc::WholePart(value);
     const std::string wholeText = calc::NumberText(whole);
     if (calc::FieldNumber(wholeText) != static_cast<double>(whole)) {
-        fail("the integer text does not read back as its integer", input, wholeText);
+        Fail("the integer text does not read back as its integer", input, wholeText);
     }
     return 0;
 }

@@ -19,7 +19,7 @@ protected:
         gif = ParseGif(bytes);
     }
 
-    QByteArray AsQt() const {
+    QByteArray asQt() const {
         return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                           static_cast<qsizetype>(bytes.size()));
     }
@@ -88,7 +88,7 @@ TEST_F(ShippedAuthorPicture, SecondFrameChangesALittleOfTheCard) {
 }
 
 TEST_F(ShippedAuthorPicture, QtDecodesBothFramesAsOurReaderDoes) {
-    QByteArray data = AsQt();
+    QByteArray data = asQt();
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "gif");
     ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
@@ -121,7 +121,7 @@ TEST_F(ShippedAuthorPicture, QtDecodesBothFramesAsOurReaderDoes) {
 }
 
 TEST_F(ShippedAuthorPicture, PlaysAsATwoFrameLoopInQMovie) {
-    QByteArray data = AsQt();
+    QByteArray data = asQt();
     QBuffer buffer(&data);
     QMovie movie(&buffer, "gif");
     ASSERT_TRUE(movie.isValid());

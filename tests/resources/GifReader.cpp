@@ -8,33 +8,33 @@ class Cursor {
 public:
     explicit Cursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::uint8_t U8() {
+    std::uint8_t u8() {
         if (at_ >= bytes_.size()) {
             throw std::runtime_error("GIF ends inside a block");
         }
         return bytes_[at_++];
     }
-    int U16() {
-        const int low = U8();
-        return low | (U8() << 8);
+    int u16() {
+        const int low = u8();
+        return low | (u8() << 8);
     }
-    std::string Text(std::size_t length) {
+    std::string text(std::size_t length) {
         std::string text;
         for (std::size_t i = 0; i < length; ++i) {
-            text.push_back(static_cast<char>(U8()));
+            text.push_back(static_cast<char>(u8()));
         }
         return text;
     }
-    std::vector<std::uint8_t> SubBlocks() {
+    std::vector<std::uint8_t> subBlocks() {
         std::vector<std::uint8_t> data;
-        for (int length = U8(); length != 0; length = U8()) {
+        for (int length = u8(); length != 0; length = u8()) {
             for (int i = 0; i < length; ++i) {
-                data.push_back(U8());
+                data.push_back(u8());
             }
         }
         return data;
     }
-    std::size_t Remaining() const { return bytes_.size() - at_; }
+    std::size_t remaining() const { return bytes_.size() - at_; }
 
 private:
     std::span<const std::uint8_t> bytes_;
@@ -42,9 +42,9 @@ private:
 };
 
 void ReadApplication(Cursor& in, GifFile& gif) {
-    const int length = in.U8();
-    const std::string name = in.Text(static_cast<std::size_t>(length));
-    const std::vector<std::uint8_t> data = in.SubBlocks();
+    const int length = in.u8();
+    const std::string name = in.text(static_cast<std::size_t>(length));
+    const std::vector<std::uint8_t> data = in.subBlocks();
     if (name == "NETSCAPE2.0") {
         ++gif.loopExtensions;
         if (data.size() != 3 || data[0] != 1) {
@@ -55,16 +55,16 @@ void ReadApplication(Cursor& in, GifFile& gif) {
 }
 
 GifControl ReadControl(Cursor& in) {
-    if (in.U8() != 4) {
+    if (in.u8() != 4) {
         throw std::runtime_error("graphic control extension is not 4 bytes");
     }
-    const int packed = in.U8();
+    const int packed = in.u8();
     GifControl control;
     control.disposal = (packed >> 2) & 0x7;
     control.transparentFlag = (packed & 1) != 0;
-    control.delayHundredths = in.U16();
-    control.transparentIndex = in.U8();
-    if (in.U8() != 0) {
+    control.delayHundredths = in.u16();
+    control.transparentIndex = in.u8();
+    if (in.u8() != 0) {
         throw std::runtime_error("graphic control extension is not terminated");
     }
     return control;
@@ -73,18 +73,18 @@ GifControl ReadControl(Cursor& in) {
 GifImageBlock ReadImage(Cursor& in, std::optional<GifControl> control) {
     GifImageBlock image;
     image.control = control;
-    image.left = in.U16();
-    image.top = in.U16();
-    image.width = in.U16();
-    image.height = in.U16();
-    const int packed = in.U8();
+    image.left = in.u16();
+    image.top = in.u16();
+    image.width = in.u16();
+    image.height = in.u16();
+    const int packed = in.u8();
     image.localTable = (packed & 0x80) != 0;
     image.interlaced = (packed & 0x40) != 0;
     if (image.localTable) {
-        in.Text(3u << ((packed & 7) + 1));
+        in.text(3u << ((packed & 7) + 1));
     }
-    image.minCodeSize = in.U8();
-    image.lzwData = in.SubBlocks();
+    image.minCodeSize = in.u8();
+    image.lzwData = in.subBlocks();
     return image;
 }
 
@@ -93,23 +93,23 @@ GifImageBlock ReadImage(Cursor& in, std::optional<GifControl> control) {
 GifFile ParseGif(std::span<const std::uint8_t> bytes) {
     Cursor in(bytes);
     GifFile gif;
-    gif.signature = in.Text(6);
-    gif.screenWidth = in.U16();
-    gif.screenHeight = in.U16();
-    const int packed = in.U8();
+    gif.signature = in.text(6);
+    gif.screenWidth = in.u16();
+    gif.screenHeight = in.u16();
+    const int packed = in.u8();
     gif.globalTable = (packed & 0x80) != 0;
     gif.globalTableEntries = gif.globalTable ? 1 << ((packed & 7) + 1) : 0;
-    gif.backgroundIndex = in.U8();
-    in.U8(); // pixel aspect ratio
+    gif.backgroundIndex = in.u8();
+    in.u8(); // pixel aspect ratio
     for (int i = 0; i < gif.globalTableEntries; ++i) {
-        gif.globalColours.push_back({in.U8(), in.U8(), in.U8()});
+        gif.globalColours.push_back({in.u8(), in.u8(), in.u8()});
     }
 
     std::optional<GifControl> pendingControl;
     while (!gif.trailerSeen) {
-        switch (in.U8()) {
+        switch (in.u8()) {
         case 0x21:
-            switch (in.U8()) {
+            switch (in.u8()) {
             case 0xF9:
                 pendingControl = ReadControl(in);
                 break;
@@ -117,7 +117,7 @@ GifFile ParseGif(std::span<const std::uint8_t> bytes) {
                 ReadApplication(in, gif);
                 break;
             default: // comments and plain text carry nothing we check
-                in.SubBlocks();
+                in.subBlocks();
                 break;
             }
             break;
@@ -132,6 +132,6 @@ GifFile ParseGif(std::span<const std::uint8_t> bytes) {
             throw std::runtime_error("unknown GIF block");
         }
     }
-    gif.bytesAfterTrailer = in.Remaining();
+    gif.bytesAfterTrailer = in.remaining();
     return gif;
 }

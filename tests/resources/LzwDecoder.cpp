@@ -10,7 +10,7 @@ class BitReader {
 public:
     explicit BitReader(std::span<const std::uint8_t> data) : data_(data) {}
 
-    bool Read(int width, unsigned& code) {
+    bool read(int width, unsigned& code) {
         code = 0;
         for (int bit = 0; bit < width; ++bit, ++position_) {
             if (position_ / 8 >= data_.size()) {
@@ -22,7 +22,7 @@ public:
         return true;
     }
 
-    std::size_t BytesUsed() const { return (position_ + 7) / 8; }
+    std::size_t bytesUsed() const { return (position_ + 7) / 8; }
 
 private:
     std::span<const std::uint8_t> data_;
@@ -66,7 +66,7 @@ LzwDecoded LzwDecode(std::span<const std::uint8_t> data, int minCodeSize) {
     int previous = -1;
     bool started = false;
     unsigned code = 0;
-    while (bits.Read(width, code)) {
+    while (bits.read(width, code)) {
         result.widestCode = std::max(result.widestCode, width);
         if (code == clear) {
             if (started) {
@@ -117,7 +117,7 @@ LzwDecoded LzwDecode(std::span<const std::uint8_t> data, int minCodeSize) {
     if (!result.endCodeSeen) {
         throw std::runtime_error("data ends before the end code");
     }
-    if (bits.BytesUsed() != data.size()) {
+    if (bits.bytesUsed() != data.size()) {
         throw std::runtime_error("bytes follow the end code");
     }
     return result;

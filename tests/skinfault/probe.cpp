@@ -22,14 +22,14 @@
 
 namespace {
 
-const char* skinState() {
+const char* SkinState() {
     const QString sheet = qApp->styleSheet();
     if (sheet.isEmpty())
         return "none";
     return sheet == QString::fromUtf8(ui::EmbeddedSkin()) ? "ours" : "foreign";
 }
 
-const char* fileSizeSignal() {
+const char* FileSizeSignal() {
 #ifdef Q_OS_UNIX
     struct sigaction action {};
     sigaction(SIGXFSZ, nullptr, &action);
@@ -48,7 +48,7 @@ int main(int, char** argv) {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tollimar-probe");
 
-    std::printf("xfsz: %s\n", fileSizeSignal());
+    std::printf("xfsz: %s\n", FileSizeSignal());
     std::fesetenv(FE_DFL_ENV);
     ui::Runtime runtime(argv[0]);
     ui::Window& main = ui::LoadStartWindow(ui::windows::MainWindow());
@@ -61,7 +61,7 @@ int main(int, char** argv) {
             main.controlAs<QPushButton>(ui::windows::main_window::buttons::CalculateRecoveryTime),
             Qt::LeftButton);
         const QString hours = main.controlAs<QLineEdit>(recovery::Hours)->text();
-        std::printf("hours: %s\nskin: %s\n", qPrintable(hours), skinState());
+        std::printf("hours: %s\nskin: %s\n", qPrintable(hours), SkinState());
         exitCode = hours == QStringLiteral("5.208333333333333") ? 0 : 1;
         ui::DisposeWindow(ui::windows::MainWindow());
     });

@@ -45,7 +45,7 @@ constexpr bool underAddressSanitizer = false;
 
 // Resident memory in KiB. Freed memory is handed back to the system first, so
 // that two readings differ only by what is still held.
-long residentKiB() {
+long ResidentKiB() {
     malloc_trim(0);
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -56,7 +56,7 @@ long residentKiB() {
     return -1;
 }
 
-[[noreturn]] void fail(const std::string& what) {
+[[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "soak: %s\n", what.c_str());
     std::exit(1);
 }
@@ -66,33 +66,33 @@ namespace batch_window = calc::batch_window;
 namespace main_buttons = ui::windows::main_window::buttons;
 namespace batch_buttons = ui::windows::batch_window::buttons;
 
-QLineEdit* edit(const ui::Window& window, std::string_view field) {
+QLineEdit* Edit(const ui::Window& window, std::string_view field) {
     auto* box = window.controlAs<QLineEdit>(field);
     if (box == nullptr)
-        fail(std::string(window.definition().name) + " has no " + std::string(field));
+        Fail(std::string(window.definition().name) + " has no " + std::string(field));
     return box;
 }
 
-void click(const ui::Window& window, std::string_view button) {
+void Click(const ui::Window& window, std::string_view button) {
     auto* target = window.controlAs<QPushButton>(button);
     if (target == nullptr)
-        fail(std::string(window.definition().name) + " has no " + std::string(button));
+        Fail(std::string(window.definition().name) + " has no " + std::string(button));
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
 // A click writes every result field; each must then hold a number text.
-void expectNumberText(const ui::Window& window, std::string_view field) {
-    const std::string text = edit(window, field)->text().toStdString();
+void ExpectNumberText(const ui::Window& window, std::string_view field) {
+    const std::string text = Edit(window, field)->text().toStdString();
     if (text.empty() || calc::NumberText(calc::FieldNumber(text)) != text)
-        fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
+        Fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
              "\"");
 }
 
 // A result field must hold exactly the text that a worked example gives.
-void expectText(const ui::Window& window, std::string_view field, std::string_view expected) {
-    const std::string text = edit(window, field)->text().toStdString();
+void ExpectText(const ui::Window& window, std::string_view field, std::string_view expected) {
+    const std::string text = Edit(window, field)->text().toStdString();
     if (text != expected)
-        fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
+        Fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
              "\", not \"" + std::string(expected) + "\"");
 }
 
@@ -124,67 +124,67 @@ struct Soak {
     soak::Inputs inputs{20261220};
 
     void clickMainCalculators() {
-        edit(main, recovery::Limit)->setText(inputs.next());
-        edit(main, recovery::Current)->setText(inputs.next());
-        click(main, main_buttons::CalculateRecoveryTime);
-        expectNumberText(main, recovery::Hours);
+        Edit(main, recovery::Limit)->setText(inputs.next());
+        Edit(main, recovery::Current)->setText(inputs.next());
+        Click(main, main_buttons::CalculateRecoveryTime);
+        ExpectNumberText(main, recovery::Hours);
 
-        edit(main, gems::Level)->setText(inputs.next());
-        edit(main, gems::Price)->setText(inputs.next());
-        click(main, main_buttons::CalculateGemSynthesis);
+        Edit(main, gems::Level)->setText(inputs.next());
+        Edit(main, gems::Price)->setText(inputs.next());
+        Click(main, main_buttons::CalculateGemSynthesis);
         for (std::string_view result :
              {gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
               gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems})
-            expectNumberText(main, result);
+            ExpectNumberText(main, result);
     }
 
     void clickBatch(ui::Window& batch) {
         for (const batch_window::Row& row : batch_window::Rows)
-            edit(batch, row.level)->setText(inputs.next());
+            Edit(batch, row.level)->setText(inputs.next());
         for (const batch_window::Row& row : batch_window::Rows)
-            edit(batch, row.price)->setText(inputs.next());
-        click(batch, batch_buttons::CalculateGemBatch);
+            Edit(batch, row.price)->setText(inputs.next());
+        Click(batch, batch_buttons::CalculateGemBatch);
         for (std::string_view total :
              {batch_window::TotalGems, batch_window::TotalStamina, batch_window::TotalCost})
-            expectNumberText(batch, total);
+            ExpectNumberText(batch, total);
     }
 
     // One worked example on each calculator, the n-th of each table.
     void clickKnownResults(ui::Window& batch, std::size_t n) {
         const KnownRecovery& recoveryCase = KnownRecoveries[n % std::size(KnownRecoveries)];
-        edit(main, recovery::Limit)->setText(QString::fromUtf8(recoveryCase.limit));
-        edit(main, recovery::Current)->setText(QString::fromUtf8(recoveryCase.current));
-        click(main, main_buttons::CalculateRecoveryTime);
-        expectText(main, recovery::Hours, recoveryCase.hours);
+        Edit(main, recovery::Limit)->setText(QString::fromUtf8(recoveryCase.limit));
+        Edit(main, recovery::Current)->setText(QString::fromUtf8(recoveryCase.current));
+        Click(main, main_buttons::CalculateRecoveryTime);
+        ExpectText(main, recovery::Hours, recoveryCase.hours);
 
         const KnownGem& gemCase = KnownGems[n % std::size(KnownGems)];
-        edit(main, gems::Level)->setText(QString::fromUtf8(gemCase.level));
-        edit(main, gems::Price)->setText(QString::fromUtf8(gemCase.price));
-        click(main, main_buttons::CalculateGemSynthesis);
+        Edit(main, gems::Level)->setText(QString::fromUtf8(gemCase.level));
+        Edit(main, gems::Price)->setText(QString::fromUtf8(gemCase.price));
+        Click(main, main_buttons::CalculateGemSynthesis);
         const std::string_view results[] = {
             gems::Stamina,      gems::LevelOneGems,   gems::CostPrice,    gems::SellingPrice,
             gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems};
         for (std::size_t i = 0; i < std::size(results); ++i)
-            expectText(main, results[i], gemCase.results[i]);
+            ExpectText(main, results[i], gemCase.results[i]);
 
         // Rows 1 to 3 filled in, the others 0: 148 gems, 2770 stamina, 315 cost.
         const char* const levels[] = {"5", "3", "8"};
         const char* const prices[] = {"1.5", "0.75", "2.25"};
         for (std::size_t row = 0; row < batch_window::Rows.size(); ++row) {
-            edit(batch, batch_window::Rows[row].level)->setText(row < 3 ? levels[row] : "0");
-            edit(batch, batch_window::Rows[row].price)->setText(row < 3 ? prices[row] : "0");
+            Edit(batch, batch_window::Rows[row].level)->setText(row < 3 ? levels[row] : "0");
+            Edit(batch, batch_window::Rows[row].price)->setText(row < 3 ? prices[row] : "0");
         }
-        click(batch, batch_buttons::CalculateGemBatch);
-        expectText(batch, batch_window::TotalGems, "148");
-        expectText(batch, batch_window::TotalStamina, "2770");
-        expectText(batch, batch_window::TotalCost, "315");
+        Click(batch, batch_buttons::CalculateGemBatch);
+        ExpectText(batch, batch_window::TotalGems, "148");
+        ExpectText(batch, batch_window::TotalStamina, "2770");
+        ExpectText(batch, batch_window::TotalCost, "315");
     }
 
     ui::Window& openBatch() {
-        click(main, main_buttons::OpenBatchWindow);
+        Click(main, main_buttons::OpenBatchWindow);
         ui::Window* batch = ui::OpenWindow(ui::windows::BatchWindow());
         if (batch == nullptr)
-            fail("the batch window button opened no BatchWindow");
+            Fail("the batch window button opened no BatchWindow");
         return *batch;
     }
 
@@ -195,8 +195,8 @@ struct Soak {
             clickBatch(batch);
             if (i % 10 == 9) {
                 clickKnownResults(batch, static_cast<std::size_t>(i / 10));
-                click(main, main_buttons::ClearFields);
-                click(batch, batch_buttons::ClearFields);
+                Click(main, main_buttons::ClearFields);
+                Click(batch, batch_buttons::ClearFields);
             }
             if (i % 100 == 99)
                 QCoreApplication::processEvents();
@@ -207,12 +207,12 @@ struct Soak {
     static void closeAndDestroy(const ui::WindowDef& definition) {
         ui::Window* window = ui::OpenWindow(definition);
         if (window == nullptr)
-            fail(std::string(definition.name) + " was not open");
+            Fail(std::string(definition.name) + " was not open");
         window->close(); // as the close box does
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if (ui::OpenWindow(definition) != nullptr)
-            fail(std::string(definition.name) + " survived its closing");
+            Fail(std::string(definition.name) + " survived its closing");
     }
 
     void opens(int count) {
@@ -226,11 +226,11 @@ struct Soak {
             if (definition != &ui::windows::MainWindow() &&
                 std::none_of(std::begin(secondary), std::end(secondary),
                              [&](const auto& w) { return &w.definition == definition; }))
-                fail("no button opens " + std::string(definition->name));
+                Fail("no button opens " + std::string(definition->name));
         }
         for (int i = 0; i < count; ++i) {
             for (const auto& window : secondary) {
-                click(main, window.button);
+                Click(main, window.button);
                 QCoreApplication::processEvents();
                 closeAndDestroy(window.definition);
             }
@@ -260,10 +260,10 @@ int main(int argc, char** argv) {
         const int warmOpens = std::min(opens, std::max(opens / 10, 20));
         soak.clicks(warmClicks);
         soak.opens(warmOpens);
-        const long warm = residentKiB();
+        const long warm = ResidentKiB();
         soak.clicks(clicks - warmClicks);
         soak.opens(opens - warmOpens);
-        const long end = residentKiB();
+        const long end = ResidentKiB();
         std::printf("soak: %d clicks of each calculator, %d opens of each secondary window\n",
                     clicks, opens);
         std::printf("soak: resident after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n",

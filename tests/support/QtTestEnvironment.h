@@ -12,26 +12,26 @@
 
 namespace support {
 
-inline void setIfUnset(const char* name, const QByteArray& value) {
+inline void SetIfUnset(const char* name, const QByteArray& value) {
     if (qEnvironmentVariableIsEmpty(name))
         qputenv(name, value);
 }
 
 inline void PrepareQtTestEnvironment() {
-    setIfUnset("QT_QPA_PLATFORM", "offscreen");
+    SetIfUnset("QT_QPA_PLATFORM", "offscreen");
     // No session bus helper may outlive the tests.
-    setIfUnset("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tollimar-tests-bus");
+    SetIfUnset("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tollimar-tests-bus");
 #ifdef Q_OS_WIN
     // The offscreen platform on Windows reads fonts only from one folder; the
     // system's font folder holds the CJK faces that the layout expects.
     const QByteArray windows = qgetenv("WINDIR");
     if (!windows.isEmpty())
-        setIfUnset("QT_QPA_FONTDIR", QDir::fromNativeSeparators(QString::fromLocal8Bit(windows))
+        SetIfUnset("QT_QPA_FONTDIR", QDir::fromNativeSeparators(QString::fromLocal8Bit(windows))
                                          .append(QStringLiteral("/Fonts"))
                                          .toLocal8Bit());
     // A GUI program has no console: without this, qFatal and the warnings go
     // to the debugger and a death test sees an empty message.
-    setIfUnset("QT_FORCE_STDERR_LOGGING", "1");
+    SetIfUnset("QT_FORCE_STDERR_LOGGING", "1");
 #endif
 }
 

@@ -21,7 +21,7 @@ using ui::Kind;
 
 constexpr QSize PictureSize(346, 262);
 
-using ui::toQString;
+using ui::ToQString;
 
 TEST(AuthorWindowDefinitionTest, OnePictureBoxShowingTheShippedPicture) {
     const ui::WindowDef& definition = ui::windows::AuthorWindow();
@@ -30,7 +30,7 @@ TEST(AuthorWindowDefinitionTest, OnePictureBoxShowingTheShippedPicture) {
     EXPECT_EQ(box.name, "图片框1");
     EXPECT_EQ(box.kind, Kind::PictureBox);
     EXPECT_TRUE(box.visible);
-    EXPECT_TRUE(QFile::exists(toQString(box.caption))) << "no resource " << box.caption;
+    EXPECT_TRUE(QFile::exists(ToQString(box.caption))) << "no resource " << box.caption;
     EXPECT_NE(box.handler, nullptr) << "a press on the picture is bound";
 }
 

@@ -24,19 +24,19 @@ namespace {
 
 using ui::ControlDef;
 using ui::Kind;
-using ui::toQString;
+using ui::ToQString;
 namespace buttons = ui::windows::batch_window::buttons;
 
-QString field(int number) {
+QString Field(int number) {
     return QStringLiteral("编辑框%1").arg(number);
 }
 
 // Field numbers of gem row r (1 to 11): the two inputs, then the five
 // scratch fields in the order the calculation fills them.
-int levelField(int row) {
+int LevelField(int row) {
     return row;
 }
-int priceField(int row) {
+int PriceField(int row) {
     return 11 + row;
 }
 
@@ -54,12 +54,12 @@ protected:
     }
 
     QLineEdit* edit(int number) const {
-        auto* box = window_->findChild<QLineEdit*>(field(number));
-        EXPECT_NE(box, nullptr) << field(number).toStdString();
+        auto* box = window_->findChild<QLineEdit*>(Field(number));
+        EXPECT_NE(box, nullptr) << Field(number).toStdString();
         return box;
     }
     QPushButton* button(std::string_view name) const {
-        auto* found = window_->findChild<QPushButton*>(toQString(name));
+        auto* found = window_->findChild<QPushButton*>(ToQString(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -81,8 +81,8 @@ protected:
             {1, {"5", "1.5"}}, {2, {"3", "0.75"}}, {3, {"8", "2.25"}}};
         for (int row = 1; row <= 11; ++row) {
             const auto found = rows.find(row);
-            type(levelField(row), found == rows.end() ? "0" : found->second.first);
-            type(priceField(row), found == rows.end() ? "0" : found->second.second);
+            type(LevelField(row), found == rows.end() ? "0" : found->second.first);
+            type(PriceField(row), found == rows.end() ? "0" : found->second.second);
         }
     }
 
@@ -101,14 +101,14 @@ TEST_F(BatchWindowTest, WorkedExampleTypedAndClickedGivesItsTotals) {
     EXPECT_EQ(textOf(80), "0");
     EXPECT_EQ(textOf(29), "-1");
     // The inputs stay as typed.
-    EXPECT_EQ(textOf(levelField(2)), "3");
-    EXPECT_EQ(textOf(priceField(3)), "2.25");
+    EXPECT_EQ(textOf(LevelField(2)), "3");
+    EXPECT_EQ(textOf(PriceField(3)), "2.25");
 }
 
 TEST_F(BatchWindowTest, EnterInAnyVisibleFieldCalculates) {
     typeWorkedExample();
     for (int number = 1; number <= CostTotalField; ++number) {
-        SCOPED_TRACE(field(number).toStdString());
+        SCOPED_TRACE(Field(number).toStdString());
         edit(GemTotalField)->clear();
         QTest::keyClick(edit(number), Qt::Key_Return);
         EXPECT_EQ(textOf(GemTotalField), "148");
@@ -128,11 +128,11 @@ TEST_F(BatchWindowTest, ClickOverwritesATypedTotal) {
 
 TEST_F(BatchWindowTest, LongTotalsShowTheirLeadingDigits) {
     // Level 2.5: stamina 10 * (2^2.5 - 3.5), far longer than its box.
-    type(levelField(1), "2.5");
-    type(priceField(1), "1.1");
+    type(LevelField(1), "2.5");
+    type(PriceField(1), "1.1");
     click(buttons::CalculateGemBatch);
     for (const int total : {GemTotalField, StaminaTotalField, CostTotalField}) {
-        SCOPED_TRACE(field(total).toStdString());
+        SCOPED_TRACE(Field(total).toStdString());
         EXPECT_FALSE(textOf(total).isEmpty());
         EXPECT_EQ(edit(total)->cursorPosition(), 0);
     }
@@ -146,18 +146,18 @@ TEST_F(BatchWindowTest, ClearEmptiesAllEightyFields) {
         ASSERT_FALSE(textOf(number).isEmpty()) << "a calculation fills every field";
     click(buttons::ClearFields);
     for (int number = 1; number <= LastField; ++number)
-        EXPECT_EQ(textOf(number), "") << field(number).toStdString();
+        EXPECT_EQ(textOf(number), "") << Field(number).toStdString();
 }
 
 TEST_F(BatchWindowTest, ScratchFieldsStayHiddenThroughCalculationAndClear) {
     const auto expectHidden = [&](const char* when) {
         SCOPED_TRACE(when);
         for (int number = FirstScratchField; number <= LastField; ++number) {
-            EXPECT_FALSE(edit(number)->isVisible()) << field(number).toStdString();
-            EXPECT_EQ(edit(number)->focusPolicy(), Qt::NoFocus) << field(number).toStdString();
+            EXPECT_FALSE(edit(number)->isVisible()) << Field(number).toStdString();
+            EXPECT_EQ(edit(number)->focusPolicy(), Qt::NoFocus) << Field(number).toStdString();
         }
         for (int number = 1; number < FirstScratchField; ++number)
-            EXPECT_TRUE(edit(number)->isVisible()) << field(number).toStdString();
+            EXPECT_TRUE(edit(number)->isVisible()) << Field(number).toStdString();
     };
     expectHidden("when the window shows");
     typeWorkedExample();
@@ -170,14 +170,14 @@ TEST_F(BatchWindowTest, ScratchFieldsStayHiddenThroughCalculationAndClear) {
 TEST_F(BatchWindowTest, TabGoesRowByRowThenTotalsThenButtons) {
     std::vector<QString> expected;
     for (int row = 1; row <= 11; ++row) {
-        expected.push_back(field(levelField(row)));
-        expected.push_back(field(priceField(row)));
+        expected.push_back(Field(LevelField(row)));
+        expected.push_back(Field(PriceField(row)));
     }
     for (const int total : {GemTotalField, StaminaTotalField, CostTotalField})
-        expected.push_back(field(total));
-    expected.push_back(toQString(buttons::CalculateGemBatch));
-    expected.push_back(toQString(buttons::ClearFields));
-    expected.push_back(field(1)); // and round again
+        expected.push_back(Field(total));
+    expected.push_back(ToQString(buttons::CalculateGemBatch));
+    expected.push_back(ToQString(buttons::ClearFields));
+    expected.push_back(Field(1)); // and round again
 
     edit(1)->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), edit(1));
@@ -207,7 +207,7 @@ TEST_F(BatchWindowTest, AccessibleNamesReadTheCaptionsBesideEachField) {
     };
     std::set<QString> names;
     for (int number = 1; number < FirstScratchField; ++number) {
-        SCOPED_TRACE(field(number).toStdString());
+        SCOPED_TRACE(Field(number).toStdString());
         const QLineEdit* box = edit(number);
         QString expected;
         if (number <= 11)
@@ -247,7 +247,7 @@ TEST(BatchWindowDefinitionTest, HasTheKindsAndCountsOfTheWindow) {
     EXPECT_EQ(names.size(), 131u);
     EXPECT_EQ(hidden, 55);
     for (int number = 1; number <= LastField; ++number)
-        EXPECT_TRUE(names.count(field(number).toStdString()) == 1) << number;
+        EXPECT_TRUE(names.count(Field(number).toStdString()) == 1) << number;
     for (int number = 1; number <= 49; ++number)
         EXPECT_TRUE(names.count(QStringLiteral("标签%1").arg(number).toStdString()) == 1) << number;
     EXPECT_EQ(definition.createdHandler, nullptr);
@@ -258,7 +258,7 @@ TEST(BatchWindowDefinitionTest, HasTheKindsAndCountsOfTheWindow) {
 TEST(BatchWindowDefinitionTest, FieldsHeaderNamesTheWindowsEditBoxes) {
     namespace batch = calc::batch_window;
     const auto expectField = [](std::string_view name, int number, bool visible) {
-        EXPECT_EQ(ui::toQString(name), field(number));
+        EXPECT_EQ(ui::ToQString(name), Field(number));
         const auto row = std::find_if(ui::windows::BatchWindow().controls.begin(),
                                       ui::windows::BatchWindow().controls.end(),
                                       [&](const ControlDef& c) { return c.name == name; });
@@ -282,7 +282,7 @@ TEST(BatchWindowDefinitionTest, FieldsHeaderNamesTheWindowsEditBoxes) {
     expectField(batch::TotalCost, CostTotalField, true);
     for (int number = 1; number <= LastField; ++number)
         EXPECT_EQ(batch::AllFields[static_cast<std::size_t>(number - 1)],
-                  field(number).toStdString());
+                  Field(number).toStdString());
 }
 
 TEST_F(BatchWindowTest, VisibleControlsLieInsideTheClientArea) {
@@ -310,7 +310,7 @@ TEST_F(BatchWindowTest, EveryCaptionShowsWhole) {
             continue;
         SCOPED_TRACE(std::string(row.name));
         const QWidget* control = window_->control(row.name);
-        const QString caption = ui::toQString(row.caption);
+        const QString caption = ui::ToQString(row.caption);
         EXPECT_LE(control->fontMetrics().horizontalAdvance(caption),
                   control->contentsRect().width());
         const QRect drawn(row.left, row.top, row.width, row.height);

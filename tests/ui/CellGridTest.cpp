@@ -32,9 +32,9 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 class CellGridLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CellGridLines, EachCharacterStartsInItsCell) {
-    const std::u32string line = cg::decodeUtf8(GetParam().line);
-    EXPECT_EQ(cg::startCells(line), GetParam().starts);
-    EXPECT_EQ(cg::cellCount(line), GetParam().cells);
+    const std::u32string line = cg::DecodeUtf8(GetParam().line);
+    EXPECT_EQ(cg::StartCells(line), GetParam().starts);
+    EXPECT_EQ(cg::CellCount(line), GetParam().cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CellGridLines,
@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, CellGridLines,
 
 TEST(CellGridText, SplitsAtCrLfAndALoneLf) {
     const std::vector<std::string_view> expected = {"a", "", "木", "b", ""};
-    EXPECT_EQ(cg::splitLines("a\r\n\r\n木\nb\r\n"), expected);
-    EXPECT_EQ(cg::splitLines(""), std::vector<std::string_view>{""});
-    EXPECT_EQ(cg::splitLines("a\rb"), std::vector<std::string_view>{"a\rb"});
+    EXPECT_EQ(cg::SplitLines("a\r\n\r\n木\nb\r\n"), expected);
+    EXPECT_EQ(cg::SplitLines(""), std::vector<std::string_view>{""});
+    EXPECT_EQ(cg::SplitLines("a\rb"), std::vector<std::string_view>{"a\rb"});
 }
 
 TEST(CellGridText, DecodesEveryLengthOfUtf8) {
-    EXPECT_EQ(cg::decodeUtf8("a\xc3\xa9\xe6\x9c\xa8\xf0\x9f\x98\x80"),
+    EXPECT_EQ(cg::DecodeUtf8("a\xc3\xa9\xe6\x9c\xa8\xf0\x9f\x98\x80"),
               std::u32string({U'a', U'\u00e9', U'\u6728', U'\U0001F600'}));
 }
 

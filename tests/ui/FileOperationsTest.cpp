@@ -26,8 +26,8 @@
 
 namespace {
 
-using uitest::readAll;
-using uitest::writeFile;
+using uitest::ReadAll;
+using uitest::WriteFile;
 
 enum class Standing { Nothing, File, LinkToFile, DanglingLink, Directory };
 
@@ -58,10 +58,10 @@ protected:
         case Standing::Nothing:
             break;
         case Standing::File:
-            writeFile(path, "an older and much longer content than the new bytes");
+            WriteFile(path, "an older and much longer content than the new bytes");
             break;
         case Standing::LinkToFile:
-            writeFile(target, "target");
+            WriteFile(target, "target");
             ASSERT_TRUE(QFile::link(target, path));
             break;
         case Standing::DanglingLink:
@@ -81,7 +81,7 @@ protected:
     // The link's target is never touched, whatever happens at the path.
     void expectTargetUntouched() {
         if (GetParam().standing == Standing::LinkToFile) {
-            EXPECT_EQ(readAll(target), QByteArray("target"));
+            EXPECT_EQ(ReadAll(target), QByteArray("target"));
         }
         if (GetParam().standing == Standing::DanglingLink) {
             EXPECT_FALSE(QFileInfo::exists(target)) << "a dangling link was written through";
@@ -105,7 +105,7 @@ TEST_P(FileOperations, WriteLeavesExactlyTheBytesInAFileOfItsOwn) {
 #endif
         EXPECT_TRUE(info.isFile());
         EXPECT_FALSE(info.isSymLink());
-        EXPECT_EQ(readAll(path), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        EXPECT_EQ(ReadAll(path), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     } else {
         EXPECT_TRUE(info.isDir()) << "what stood there is gone";
     }
@@ -160,9 +160,9 @@ TEST_P(OutsideTheProgramDirectory, IsNeitherWrittenNorRemoved) {
     ui::WriteBytesToFile(path.toStdString(), std::string("new"));
     const QStringList written = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
     const QStringList inProgram = QDir(programDirectory).entryList(QDir::Files | QDir::Hidden);
-    writeFile(QDir(root.path()).absoluteFilePath(path), "keep me");
+    WriteFile(QDir(root.path()).absoluteFilePath(path), "keep me");
     ui::RemoveFile(path.toStdString());
-    const QByteArray kept = readAll(QDir(root.path()).absoluteFilePath(path));
+    const QByteArray kept = ReadAll(QDir(root.path()).absoluteFilePath(path));
 
     QDir::setCurrent(previous);
     ui::seams::OverrideProgramDirectory(std::nullopt);
@@ -205,7 +205,7 @@ TEST(OwnFiles, ASecondWriteToThePathForgetsTheFirstFile) {
     ASSERT_TRUE(files.write(path, std::string("the first and longer bytes")));
     ASSERT_TRUE(files.write(path, std::string("second")));
     EXPECT_EQ(files.contents(path), std::optional<std::string>("second"));
-    EXPECT_EQ(readAll(dir.skinFile()), QByteArray("second"));
+    EXPECT_EQ(ReadAll(dir.skinFile()), QByteArray("second"));
     EXPECT_EQ(HeldFiles(), heldBefore + 1) << "the first file is still held";
     files.remove(path);
     EXPECT_EQ(HeldFiles(), heldBefore);

@@ -27,7 +27,7 @@ namespace {
 using namespace ui;
 namespace cg = ui::cellgrid;
 
-const ControlDef& furnitureControl(std::string_view name) {
+const ControlDef& FurnitureControl(std::string_view name) {
     const auto controls = windows::FurnitureWindow().controls;
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [&](const ControlDef& c) { return c.name == name; });
@@ -36,16 +36,16 @@ const ControlDef& furnitureControl(std::string_view name) {
     return *found;
 }
 
-std::vector<std::u32string> linesOf(std::string_view text) {
+std::vector<std::u32string> LinesOf(std::string_view text) {
     std::vector<std::u32string> lines;
-    for (const std::string_view line : cg::splitLines(text))
-        lines.push_back(cg::decodeUtf8(line));
+    for (const std::string_view line : cg::SplitLines(text))
+        lines.push_back(cg::DecodeUtf8(line));
     return lines;
 }
 
 // The cells (from 1) at which the character c starts in the line.
-std::vector<int> cellsOfChar(const std::u32string& line, char32_t c) {
-    const std::vector<int> starts = cg::startCells(line);
+std::vector<int> CellsOfChar(const std::u32string& line, char32_t c) {
+    const std::vector<int> starts = cg::StartCells(line);
     std::vector<int> cells;
     for (std::size_t i = 0; i < line.size(); ++i)
         if (line[i] == c)
@@ -55,8 +55,8 @@ std::vector<int> cellsOfChar(const std::u32string& line, char32_t c) {
 
 // The character that starts at the cell, or 0 when the cell is the second
 // half of a full-width character or lies past the end of the line.
-char32_t charAtCell(const std::u32string& line, int cell) {
-    const std::vector<int> starts = cg::startCells(line);
+char32_t CharAtCell(const std::u32string& line, int cell) {
+    const std::vector<int> starts = cg::StartCells(line);
     for (std::size_t i = 0; i < line.size(); ++i)
         if (starts[i] == cell)
             return line[i];
@@ -68,14 +68,14 @@ struct TextCase {
     int lines;
 };
 
-std::string textCaseName(const testing::TestParamInfo<TextCase>& info) {
+std::string TextCaseName(const testing::TestParamInfo<TextCase>& info) {
     return std::string("Label") + std::string(info.param.label).substr(std::string("标签").size());
 }
 
 class FurnitureTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(FurnitureTextTest, LinesAreCrLfSeparatedWithoutTabsOrTrailingBreak) {
-    const std::string_view text = furnitureControl(GetParam().label).caption;
+    const std::string_view text = FurnitureControl(GetParam().label).caption;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), GetParam().lines - 1);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), GetParam().lines - 1);
     EXPECT_EQ(text.find("\r\n\r\n"), std::string_view::npos) << "an empty line";
@@ -89,14 +89,14 @@ TEST_P(FurnitureTextTest, LinesAreCrLfSeparatedWithoutTabsOrTrailingBreak) {
 // Trailing blanks draw nothing (the limits lines end in two that pass the
 // label's edge), so a line fits when its last visible character does.
 TEST_P(FurnitureTextTest, EveryLineShowsInsideItsLabelOnTheGrid) {
-    const ControlDef& label = furnitureControl(GetParam().label);
-    const std::vector<std::u32string> lines = linesOf(label.caption);
+    const ControlDef& label = FurnitureControl(GetParam().label);
+    const std::vector<std::u32string> lines = LinesOf(label.caption);
     ASSERT_EQ(static_cast<int>(lines.size()), GetParam().lines);
     EXPECT_LE(static_cast<int>(lines.size()) * LinePitch, label.height);
     for (const std::u32string& line : lines) {
         const std::size_t last = line.find_last_not_of(U' ');
         ASSERT_NE(last, std::u32string::npos) << "a blank line";
-        const int shownCells = cg::cellCount(std::u32string_view(line).substr(0, last + 1));
+        const int shownCells = cg::CellCount(std::u32string_view(line).substr(0, last + 1));
         EXPECT_LE(shownCells * cg::CellWidth, label.width) << shownCells << " cells shown";
     }
 }
@@ -104,32 +104,32 @@ TEST_P(FurnitureTextTest, EveryLineShowsInsideItsLabelOnTheGrid) {
 INSTANTIATE_TEST_SUITE_P(AllTexts, FurnitureTextTest,
                          testing::Values(TextCase{"标签1", 16}, TextCase{"标签3", 22},
                                          TextCase{"标签2", 5}),
-                         textCaseName);
+                         TextCaseName);
 
 class RecipeTest : public testing::TestWithParam<TextCase> {};
 
 // "=" in cell 12, the k-th plus sign in cell 25 + 13 (k - 1): so every name
 // and every ingredient but the last is blank-filled to ten cells.
 TEST_P(RecipeTest, SignsStandInTheirColumns) {
-    const std::vector<std::u32string> lines = linesOf(furnitureControl(GetParam().label).caption);
+    const std::vector<std::u32string> lines = LinesOf(FurnitureControl(GetParam().label).caption);
     ASSERT_EQ(static_cast<int>(lines.size()), GetParam().lines);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         SCOPED_TRACE("line " + std::to_string(n + 1));
         const std::u32string& line = lines[n];
-        EXPECT_EQ(cellsOfChar(line, U'='), std::vector<int>{12});
-        const std::vector<int> plus = cellsOfChar(line, U'+');
+        EXPECT_EQ(CellsOfChar(line, U'='), std::vector<int>{12});
+        const std::vector<int> plus = CellsOfChar(line, U'+');
         ASSERT_FALSE(plus.empty()) << "every recipe has at least two parts";
         ASSERT_LE(plus.size(), 3u);
         for (std::size_t k = 0; k < plus.size(); ++k)
             EXPECT_EQ(plus[k], 25 + 13 * static_cast<int>(k));
         // Each sign is set off by one blank on either side.
-        for (const int cell : cellsOfChar(line, U'=')) {
-            EXPECT_EQ(charAtCell(line, cell - 1), U' ');
-            EXPECT_EQ(charAtCell(line, cell + 1), U' ');
+        for (const int cell : CellsOfChar(line, U'=')) {
+            EXPECT_EQ(CharAtCell(line, cell - 1), U' ');
+            EXPECT_EQ(CharAtCell(line, cell + 1), U' ');
         }
         for (const int cell : plus) {
-            EXPECT_EQ(charAtCell(line, cell - 1), U' ');
-            EXPECT_EQ(charAtCell(line, cell + 1), U' ');
+            EXPECT_EQ(CharAtCell(line, cell - 1), U' ');
+            EXPECT_EQ(CharAtCell(line, cell + 1), U' ');
         }
         EXPECT_NE(line.front(), U' ');
         EXPECT_NE(line.back(), U' ') << "the last ingredient has no blanks after it";
@@ -138,7 +138,7 @@ TEST_P(RecipeTest, SignsStandInTheirColumns) {
 
 INSTANTIATE_TEST_SUITE_P(BothGrades, RecipeTest,
                          testing::Values(TextCase{"标签1", 16}, TextCase{"标签3", 22}),
-                         textCaseName);
+                         TextCaseName);
 
 // The limits table read by column, as a player reads it.
 struct GradeLimits {
@@ -154,24 +154,24 @@ constexpr std::array<GradeLimits, 3> Grades{{
     {U"豪宅", {U'6', U'4', U'4', U'6', U'8', U'2', U'8', U'4', U'6', U'1'}},
 }};
 
-std::u32string_view limitsLine(const std::vector<std::u32string>& lines, std::size_t n) {
+std::u32string_view LimitsLine(const std::vector<std::u32string>& lines, std::size_t n) {
     return lines.at(n);
 }
 
 TEST(FurnitureLimitsTest, HeadingNamesEveryKindFollowedByTwoBlanks) {
-    const std::vector<std::u32string> lines = linesOf(furnitureControl("标签2").caption);
+    const std::vector<std::u32string> lines = LinesOf(FurnitureControl("标签2").caption);
     std::u32string expected = U"等级  ";
     for (const std::u32string_view kind : Kinds)
         expected.append(kind).append(U"  ");
-    EXPECT_TRUE(limitsLine(lines, 0) == expected);
-    EXPECT_EQ(limitsLine(lines, 1), std::u32string(62, U'_'));
+    EXPECT_TRUE(LimitsLine(lines, 0) == expected);
+    EXPECT_EQ(LimitsLine(lines, 1), std::u32string(62, U'_'));
 }
 
 TEST(FurnitureLimitsTest, EveryNumberStandsUnderItsHeading) {
-    const std::vector<std::u32string> lines = linesOf(furnitureControl("标签2").caption);
+    const std::vector<std::u32string> lines = LinesOf(FurnitureControl("标签2").caption);
     ASSERT_EQ(lines.size(), 5u);
     const std::u32string& heading = lines[0];
-    const std::vector<int> headingStarts = cg::startCells(heading);
+    const std::vector<int> headingStarts = cg::StartCells(heading);
 
     // The cell under each kind: its heading's second cell, or the first for
     // the one-character "床".
@@ -189,7 +189,7 @@ TEST(FurnitureLimitsTest, EveryNumberStandsUnderItsHeading) {
         EXPECT_TRUE(line.ends_with(U"  "));
         for (std::size_t k = 0; k < Kinds.size(); ++k) {
             SCOPED_TRACE("column " + std::to_string(k + 1));
-            EXPECT_EQ(charAtCell(line, column[k]), Grades[g].limits[k]);
+            EXPECT_EQ(CharAtCell(line, column[k]), Grades[g].limits[k]);
         }
         // Nothing but the grade, the ten numbers and blanks on the line.
         const std::size_t blanks =
@@ -201,7 +201,7 @@ TEST(FurnitureLimitsTest, EveryNumberStandsUnderItsHeading) {
 TEST(FurnitureWindowDefinitionTest, OneTabControlAndOneCellGridLabelPerPage) {
     const WindowDef& definition = windows::FurnitureWindow();
     ASSERT_EQ(definition.controls.size(), 4u);
-    const ControlDef& tabs = furnitureControl("选择夹1");
+    const ControlDef& tabs = FurnitureControl("选择夹1");
     EXPECT_EQ(tabs.kind, Kind::TabControl);
     EXPECT_TRUE(tabs.container.empty());
     EXPECT_TRUE(QRect(0, 0, definition.width, definition.height)
@@ -250,7 +250,7 @@ protected:
         EXPECT_NE(found, nullptr) << LabelOfPage[static_cast<std::size_t>(page)];
         return found;
     }
-    static QString caption(std::string_view text) { return ui::toQString(text); }
+    static QString caption(std::string_view text) { return ui::ToQString(text); }
 
     std::unique_ptr<Window> window_;
     QTabWidget* tabs_ = nullptr;
@@ -323,7 +323,7 @@ TEST_F(FurnitureWindowTest, PagesComeInOrderEachWithItsOwnLabel) {
 TEST_F(FurnitureWindowTest, LabelsStandWhereTheTableSaysFromTheTabControl) {
     for (int page : {0, 1, 2}) {
         showPage(page);
-        const ControlDef& row = furnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
+        const ControlDef& row = FurnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
         SCOPED_TRACE(std::string(row.name));
         EXPECT_EQ(label(page)->mapTo(tabs_, QPoint(0, 0)), QPoint(row.left, row.top));
         EXPECT_EQ(label(page)->size(), QSize(row.width, row.height));
@@ -337,7 +337,7 @@ TEST_F(FurnitureWindowTest, SwitchingPagesBackAndForthShowsTheSameTexts) {
         SCOPED_TRACE("page " + std::to_string(page));
         for (int other = 0; other < 3; ++other)
             EXPECT_EQ(label(other)->isVisible(), other == page);
-        const ControlDef& row = furnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
+        const ControlDef& row = FurnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
         EXPECT_EQ(label(page)->text(), caption(row.caption));
         const QImage look = label(page)->grab().toImage();
         if (const auto seen = firstLook.find(page); seen == firstLook.end())
@@ -356,23 +356,23 @@ TEST_F(FurnitureWindowTest, GridPaintsEveryLineInsideTheLabel) {
         SCOPED_TRACE(grid->objectName().toStdString());
         const Ink ink(*grid);
         ASSERT_GT(ink.contrast(), 64) << "the text hardly differs from the page";
-        const std::vector<std::u32string> lines = linesOf(grid->text().toStdString());
+        const std::vector<std::u32string> lines = LinesOf(grid->text().toStdString());
         QRect painted;
         for (std::size_t n = 0; n < lines.size(); ++n) {
             SCOPED_TRACE("line " + std::to_string(n + 1));
             const std::u32string& line = lines[n];
-            const std::vector<int> starts = cg::startCells(line);
+            const std::vector<int> starts = cg::StartCells(line);
             const int lineNumber = static_cast<int>(n) + 1;
             for (std::size_t i = 0; i < line.size(); ++i) {
                 const bool edge = i == 0 || i == line.find_last_not_of(U' ');
                 const bool sign = line[i] == U'=' || line[i] == U'+';
                 if (!edge && !sign)
                     continue;
-                const QRect cell = grid->cellRect(lineNumber, starts[i], cg::cellsOf(line[i]));
+                const QRect cell = grid->cellRect(lineNumber, starts[i], cg::CellsOf(line[i]));
                 EXPECT_TRUE(grid->rect().contains(cell)) << "cell " << starts[i];
                 EXPECT_TRUE(ink.in(cell)) << "nothing drawn in cell " << starts[i];
             }
-            painted |= grid->cellRect(lineNumber, 1, cg::cellCount(line));
+            painted |= grid->cellRect(lineNumber, 1, cg::CellCount(line));
         }
         // Nothing is drawn off the grid: not above, below or beside its lines.
         for (int y = 0; y < ink.height(); ++y)
@@ -394,7 +394,7 @@ TEST_F(FurnitureWindowTest, ABlankRowSeparatesEveryTwoLines) {
         CellGridLabel* grid = label(page);
         SCOPED_TRACE(grid->objectName().toStdString());
         const Ink ink(*grid);
-        const int lines = static_cast<int>(linesOf(grid->text().toStdString()).size());
+        const int lines = static_cast<int>(LinesOf(grid->text().toStdString()).size());
         const auto band = [&](int line) {
             const QRect cells = grid->cellRect(line, 1);
             return QRect(0, cells.top(), ink.width(), cells.height());
@@ -462,7 +462,7 @@ TEST_F(FurnitureWindowTest, ScreenReadersGetTheWholeText) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(grid);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), QAccessible::StaticText);
-        const ControlDef& row = furnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
+        const ControlDef& row = FurnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
         EXPECT_EQ(accessible->text(QAccessible::Name), caption(row.caption));
     }
 }

@@ -25,7 +25,7 @@ using namespace calc::main_window;
 namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
-using ui::toQString;
+using ui::ToQString;
 
 // Stands in for the browser: records every address the program opens.
 class AddressRecorder : public QObject {
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         DisposeWindow(windows::MainWindow());
-        uitest::settle();
+        uitest::Settle();
     }
 
     std::vector<std::string> texts(std::initializer_list<std::string_view> names) {
@@ -79,14 +79,14 @@ TEST_F(StartedProgram, RecoveryTimeByClickAndByEnter) {
         for (bool byEnter : {false, true}) {
             SCOPED_TRACE(byEnter ? "Enter" : "click");
             window->setText(recovery::Hours, "");
-            uitest::typeInto(*window, recovery::Limit, c.limit);
-            uitest::typeInto(*window, recovery::Current, c.current);
+            uitest::TypeInto(*window, recovery::Limit, c.limit);
+            uitest::TypeInto(*window, recovery::Current, c.current);
             if (byEnter)
                 QTest::keyClick(window->control(recovery::Current), Qt::Key_Return);
             else
-                uitest::clickButton(*window, buttons::CalculateRecoveryTime);
+                uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
             EXPECT_EQ(window->text(recovery::Hours), c.hours);
-            EXPECT_EQ(uitest::field(*window, recovery::Hours)->cursorPosition(), 0)
+            EXPECT_EQ(uitest::Field(*window, recovery::Hours)->cursorPosition(), 0)
                 << "a long result shows its leading digits";
         }
     }
@@ -107,11 +107,11 @@ TEST_F(StartedProgram, GemSynthesisByClickAndByEnter) {
         SCOPED_TRACE(c.name);
         for (std::string_view enterIn : {std::string_view(), gems::Level, gems::Price}) {
             SCOPED_TRACE(enterIn.empty() ? std::string("click") : std::string(enterIn));
-            uitest::clickButton(*window, buttons::ClearFields);
-            uitest::typeInto(*window, gems::Level, c.level);
-            uitest::typeInto(*window, gems::Price, c.price);
+            uitest::ClickButton(*window, buttons::ClearFields);
+            uitest::TypeInto(*window, gems::Level, c.level);
+            uitest::TypeInto(*window, gems::Price, c.price);
             if (enterIn.empty())
-                uitest::clickButton(*window, buttons::CalculateGemSynthesis);
+                uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
             else
                 QTest::keyClick(window->control(enterIn), Qt::Key_Enter);
             EXPECT_EQ(texts({gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
@@ -122,10 +122,10 @@ TEST_F(StartedProgram, GemSynthesisByClickAndByEnter) {
 }
 
 TEST_F(StartedProgram, EnterRunsOnlyTheCalculatorOfItsOwnGroup) {
-    uitest::typeInto(*window, recovery::Limit, "600");
-    uitest::typeInto(*window, recovery::Current, "100");
-    uitest::typeInto(*window, gems::Level, "3");
-    uitest::typeInto(*window, gems::Price, "5");
+    uitest::TypeInto(*window, recovery::Limit, "600");
+    uitest::TypeInto(*window, recovery::Current, "100");
+    uitest::TypeInto(*window, gems::Level, "3");
+    uitest::TypeInto(*window, gems::Price, "5");
     QTest::keyClick(window->control(gems::Price), Qt::Key_Return);
     EXPECT_EQ(window->text(recovery::Hours), "");
     EXPECT_EQ(window->text(gems::Stamina), "40");
@@ -134,13 +134,13 @@ TEST_F(StartedProgram, EnterRunsOnlyTheCalculatorOfItsOwnGroup) {
 }
 
 TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
-    uitest::typeInto(*window, recovery::Limit, "600");
-    uitest::typeInto(*window, recovery::Current, "100");
-    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
-    uitest::typeInto(*window, gems::Level, "8");
-    uitest::typeInto(*window, gems::Price, "1");
-    uitest::clickButton(*window, buttons::CalculateGemSynthesis);
-    uitest::clickButton(*window, buttons::ClearFields);
+    uitest::TypeInto(*window, recovery::Limit, "600");
+    uitest::TypeInto(*window, recovery::Current, "100");
+    uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
+    uitest::TypeInto(*window, gems::Level, "8");
+    uitest::TypeInto(*window, gems::Price, "1");
+    uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
+    uitest::ClickButton(*window, buttons::ClearFields);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (edit->isVisible()) {
             SCOPED_TRACE(edit->objectName().toStdString());
@@ -150,14 +150,14 @@ TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
 }
 
 TEST_F(StartedProgram, TheNextCalculationOverwritesATypedResult) {
-    uitest::typeInto(*window, recovery::Hours, "typed over");
-    uitest::typeInto(*window, gems::SellingPrice, "999999");
-    uitest::typeInto(*window, recovery::Limit, "350");
-    uitest::typeInto(*window, recovery::Current, "349");
-    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
-    uitest::typeInto(*window, gems::Level, "2");
-    uitest::typeInto(*window, gems::Price, "1.5");
-    uitest::clickButton(*window, buttons::CalculateGemSynthesis);
+    uitest::TypeInto(*window, recovery::Hours, "typed over");
+    uitest::TypeInto(*window, gems::SellingPrice, "999999");
+    uitest::TypeInto(*window, recovery::Limit, "350");
+    uitest::TypeInto(*window, recovery::Current, "349");
+    uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
+    uitest::TypeInto(*window, gems::Level, "2");
+    uitest::TypeInto(*window, gems::Price, "1.5");
+    uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
     EXPECT_EQ(window->text(recovery::Hours), "0.016666666666666666");
     EXPECT_EQ(window->text(gems::SellingPrice), "4");
 }
@@ -183,14 +183,14 @@ TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
         }
     };
     check("when the window first shows");
-    uitest::typeInto(*window, recovery::Limit, "600");
-    uitest::typeInto(*window, recovery::Current, "100");
-    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
-    uitest::typeInto(*window, gems::Level, "5");
-    uitest::clickButton(*window, buttons::CalculateGemSynthesis);
+    uitest::TypeInto(*window, recovery::Limit, "600");
+    uitest::TypeInto(*window, recovery::Current, "100");
+    uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
+    uitest::TypeInto(*window, gems::Level, "5");
+    uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
     EXPECT_EQ(window->text(recovery::MissingPoints), "500") << "the scratch field is a real field";
     check("after calculating");
-    uitest::clickButton(*window, buttons::ClearFields);
+    uitest::ClickButton(*window, buttons::ClearFields);
     check("after clearing");
 }
 
@@ -212,14 +212,14 @@ const PressCase PressCases[] = {
 };
 
 TEST_F(StartedProgram, LinkAreasOpenThePortalOncePerLeftPress) {
-    const QUrl portal(QStringLiteral("https://") + toQString(portal::Address) + QLatin1Char('/'));
+    const QUrl portal(QStringLiteral("https://") + ToQString(portal::Address) + QLatin1Char('/'));
     for (const PressCase& c : PressCases) {
         SCOPED_TRACE(c.where);
         browser.opened.clear();
-        uitest::pressAt(*window, c.point, Qt::RightButton);
-        uitest::pressAt(*window, c.point, Qt::MiddleButton);
+        uitest::PressAt(*window, c.point, Qt::RightButton);
+        uitest::PressAt(*window, c.point, Qt::MiddleButton);
         EXPECT_TRUE(browser.opened.empty()) << "only the left button opens the portal";
-        uitest::pressAt(*window, c.point);
+        uitest::PressAt(*window, c.point);
         EXPECT_EQ(static_cast<int>(browser.opened.size()), c.opens);
         for (const QUrl& url : browser.opened)
             EXPECT_EQ(url, portal);
@@ -240,7 +240,7 @@ TEST_F(StartedProgram, TheMainWindowsIconIsTheApplicationsIcon) {
 
 // Runs the message loop with a scripted action queued, and reports whether
 // the loop came back by itself within a generous time.
-bool loopEndsAfter(const std::function<void()>& action) {
+bool LoopEndsAfter(const std::function<void()>& action) {
     bool timedOut = false;
     QTimer::singleShot(0, action);
     QTimer watchdog;
@@ -256,15 +256,15 @@ bool loopEndsAfter(const std::function<void()>& action) {
 
 TEST_F(StartedProgram, ExitButtonEndsTheLoopAndTakesTheOtherWindowsAlong) {
     QPointer<Window> batch = &LoadWindow(windows::BatchWindow());
-    EXPECT_TRUE(loopEndsAfter([this] { uitest::clickButton(*window, buttons::ExitProgram); }));
-    uitest::settle();
+    EXPECT_TRUE(LoopEndsAfter([this] { uitest::ClickButton(*window, buttons::ExitProgram); }));
+    uitest::Settle();
     EXPECT_EQ(OpenWindow(windows::MainWindow()), nullptr);
     EXPECT_TRUE(batch.isNull() || !batch->isVisible()) << "the batch window outlived the program";
 }
 
 TEST_F(StartedProgram, CloseBoxEndsTheLoopLikeExit) {
-    EXPECT_TRUE(loopEndsAfter([this] { window->windowHandle()->close(); }));
-    uitest::settle();
+    EXPECT_TRUE(LoopEndsAfter([this] { window->windowHandle()->close(); }));
+    uitest::Settle();
     EXPECT_EQ(OpenWindow(windows::MainWindow()), nullptr);
 }
 

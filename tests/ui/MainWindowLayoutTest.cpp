@@ -32,7 +32,7 @@ namespace {
 
 using namespace ui;
 namespace buttons = ui::windows::main_window::buttons;
-using ui::toQString;
+using ui::ToQString;
 
 class MainWindowLayout : public ::testing::Test {
 protected:
@@ -152,15 +152,15 @@ TEST_F(MainWindowLayout, EveryVisibleCaptionShowsWhole) {
         SCOPED_TRACE(std::string(row.name));
         QWidget* control = window->control(row.name);
         const QFontMetrics metrics(control->font());
-        const int advance = metrics.horizontalAdvance(toQString(row.caption));
+        const int advance = metrics.horizontalAdvance(ToQString(row.caption));
         if (auto* wrapped = qobject_cast<WrapLabel*>(control)) {
             const QStringList lines = wrapped->lines();
-            EXPECT_EQ(lines.join(QString()), toQString(row.caption));
+            EXPECT_EQ(lines.join(QString()), ToQString(row.caption));
             EXPECT_LE(lines.size() * LinePitch, control->height());
             for (const QString& line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line), control->width()) << line.toStdString();
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), toQString(row.caption));
+            EXPECT_EQ(label->text(), ToQString(row.caption));
             EXPECT_LE(advance, label->contentsRect().width());
             EXPECT_EQ(label->width(), row.width) << "only a caption that does not fit may grow";
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -288,7 +288,7 @@ TEST_F(MainWindowLayout, TabVisitsTheVisibleFieldsAndButtonsInReadingOrder) {
     for (std::string_view name : expected) {
         SCOPED_TRACE(std::string(name));
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), toQString(name));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("编辑框1"))

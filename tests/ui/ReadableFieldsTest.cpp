@@ -27,7 +27,7 @@ using namespace calc::main_window;
 namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
-using ui::toQString;
+using ui::ToQString;
 
 class ReadableFields : public ::testing::Test {
 protected:
@@ -38,14 +38,14 @@ protected:
     void TearDown() override {
         QToolTip::hideText();
         DisposeWindow(windows::MainWindow());
-        uitest::settle();
+        uitest::Settle();
     }
 
     // The worked example of the gem calculator, typed and clicked.
     void computeLevelTenAtPriceThree() {
-        uitest::typeInto(*window, gems::Level, "10");
-        uitest::typeInto(*window, gems::Price, "3");
-        uitest::clickButton(*window, buttons::CalculateGemSynthesis);
+        uitest::TypeInto(*window, gems::Level, "10");
+        uitest::TypeInto(*window, gems::Price, "3");
+        uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
     }
 
     // The pointer rests on the field: Qt sends it a tooltip help event.
@@ -54,7 +54,7 @@ protected:
         QToolTip::hideText();
         if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
             ADD_FAILURE() << "an earlier tooltip stays up";
-        QLineEdit* edit = uitest::field(*window, name);
+        QLineEdit* edit = uitest::Field(*window, name);
         const QPoint at = edit->rect().center();
         QHelpEvent event(QEvent::ToolTip, at, edit->mapToGlobal(at));
         QApplication::sendEvent(edit, &event);
@@ -68,7 +68,7 @@ protected:
     // A fixed "now" for the recovery tip: 09:25 on 20 December 2026, in UTC
     // so that no time zone of the machine moves it.
     void clockAt(QDate date, QTime time) {
-        auto* tip = uitest::field(*window, recovery::Hours)->findChild<FieldTip*>();
+        auto* tip = uitest::Field(*window, recovery::Hours)->findChild<FieldTip*>();
         ASSERT_NE(tip, nullptr);
         tip->setClock([=] { return QDateTime(date, time, QTimeZone::utc()); });
     }
@@ -91,7 +91,7 @@ TEST_F(ReadableFields, ACutResultShowsItsWholeTextAndOneThatFitsShowsNone) {
 // whole; one pixel less room cuts it.
 TEST_F(ReadableFields, ATextThatExactlyFillsItsBoxShowsNoTipAndOnePixelLessRoomDoes) {
     window->setText(gems::Stamina, "10130");
-    QLineEdit* edit = uitest::field(*window, gems::Stamina);
+    QLineEdit* edit = uitest::Field(*window, gems::Stamina);
     const int advance = edit->fontMetrics().horizontalAdvance(edit->text());
     edit->resize(advance + 2 * (1 + 2), edit->height());
     EXPECT_EQ(hover(gems::Stamina), std::nullopt);
@@ -100,43 +100,43 @@ TEST_F(ReadableFields, ATextThatExactlyFillsItsBoxShowsNoTipAndOnePixelLessRoomD
 }
 
 TEST_F(ReadableFields, TheTipFollowsTheTextAsItIsWhenItShows) {
-    uitest::typeInto(*window, recovery::Limit, "600");
+    uitest::TypeInto(*window, recovery::Limit, "600");
     EXPECT_EQ(hover(recovery::Limit), std::nullopt);
-    uitest::typeInto(*window, recovery::Limit, "6000000000");
+    uitest::TypeInto(*window, recovery::Limit, "6000000000");
     EXPECT_EQ(hover(recovery::Limit), QStringLiteral("6000000000"));
-    uitest::typeInto(*window, recovery::Limit, "60");
+    uitest::TypeInto(*window, recovery::Limit, "60");
     EXPECT_EQ(hover(recovery::Limit), std::nullopt);
 }
 
 TEST_F(ReadableFields, HoursTellHoursMinutesSecondsAndWhenThePointsAreFull) {
-    uitest::typeInto(*window, recovery::Limit, "600");
-    uitest::typeInto(*window, recovery::Current, "100");
-    uitest::clickButton(*window, buttons::CalculateRecoveryTime);
+    uitest::TypeInto(*window, recovery::Limit, "600");
+    uitest::TypeInto(*window, recovery::Current, "100");
+    uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
     ASSERT_EQ(window->text(recovery::Hours), "5.208333333333333");
 
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
     EXPECT_EQ(hover(recovery::Hours),
-              toQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 14:37 回满"));
+              ToQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 14:37 回满"));
     clockAt(QDate(2026, 12, 20), QTime(20, 0, 0));
     EXPECT_EQ(hover(recovery::Hours),
-              toQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
+              ToQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
     clockAt(QDate(2026, 12, 31), QTime(20, 0, 0));
     EXPECT_EQ(hover(recovery::Hours),
-              toQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
+              ToQString("5.208333333333333 小时 = 5 小时 12 分 30 秒，约 明天 01:12 回满"));
 }
 
 TEST_F(ReadableFields, HoursThatFitStillTellTheTimeAndFarOnesTheDate) {
     clockAt(QDate(2026, 12, 20), QTime(9, 25, 0));
     window->setText(recovery::Hours, "2");
-    EXPECT_EQ(hover(recovery::Hours), toQString("2 小时 = 2 小时 0 分 0 秒，约 11:25 回满"));
+    EXPECT_EQ(hover(recovery::Hours), ToQString("2 小时 = 2 小时 0 分 0 秒，约 11:25 回满"));
     window->setText(recovery::Hours, "100");
     EXPECT_EQ(hover(recovery::Hours),
-              toQString("100 小时 = 100 小时 0 分 0 秒，约 12月24日 13:25 回满"));
+              ToQString("100 小时 = 100 小时 0 分 0 秒，约 12月24日 13:25 回满"));
     window->setText(recovery::Hours, "300");
     EXPECT_EQ(hover(recovery::Hours),
-              toQString("300 小时 = 300 小时 0 分 0 秒，约 2027年1月1日 21:25 回满"));
+              ToQString("300 小时 = 300 小时 0 分 0 秒，约 2027年1月1日 21:25 回满"));
     window->setText(recovery::Hours, "-0");
-    EXPECT_EQ(hover(recovery::Hours), toQString("-0 小时 = 0 小时 0 分 0 秒，约 09:25 回满"));
+    EXPECT_EQ(hover(recovery::Hours), ToQString("-0 小时 = 0 小时 0 分 0 秒，约 09:25 回满"));
 }
 
 TEST_F(ReadableFields, HoursThatAreNoWaitShowOnlyTheText) {
@@ -144,7 +144,7 @@ TEST_F(ReadableFields, HoursThatAreNoWaitShowOnlyTheText) {
     for (const char* text : {"inf", "nan", "-4", "-0.5", "-inf", "1e+09", "1e+300"}) {
         SCOPED_TRACE(text);
         window->setText(recovery::Hours, text);
-        EXPECT_EQ(hover(recovery::Hours), toQString(text));
+        EXPECT_EQ(hover(recovery::Hours), ToQString(text));
     }
     window->setText(recovery::Hours, "");
     EXPECT_EQ(hover(recovery::Hours), std::nullopt);
@@ -156,9 +156,9 @@ TEST_F(ReadableFields, HoursThatAreNoWaitShowOnlyTheText) {
 TEST_F(ReadableFields, AWaitPastTheYear9999TellsNoClockTime) {
     clockAt(QDate(9999, 12, 31), QTime(20, 0, 0));
     window->setText(recovery::Hours, "3.99");
-    EXPECT_EQ(hover(recovery::Hours), toQString("3.99 小时 = 3 小时 59 分 24 秒，约 23:59 回满"));
+    EXPECT_EQ(hover(recovery::Hours), ToQString("3.99 小时 = 3 小时 59 分 24 秒，约 23:59 回满"));
     window->setText(recovery::Hours, "4");
-    EXPECT_EQ(hover(recovery::Hours), toQString("4"));
+    EXPECT_EQ(hover(recovery::Hours), ToQString("4"));
 }
 
 // Every field a player sees, in every window, tells its whole text on hover;
@@ -242,7 +242,7 @@ TEST_F(ReadableFields, CaretAndSelectionStayInsideTheFrame) {
         SCOPED_TRACE(edit->objectName().toStdString());
         edit->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
-        edit->setText(toQString("中8"));
+        edit->setText(ToQString("中8"));
         for (const bool selected : {false, true}) {
             SCOPED_TRACE(selected ? "selected" : "caret");
             if (selected)

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         DisposeWindow(windows::MainWindow());
-        uitest::settle();
+        uitest::Settle();
     }
 
     uitest::ScratchProgramDirectory directory;
@@ -60,7 +60,7 @@ TEST_F(OpenWindows, AClosedWindowIsDestroyedAndReopensEmpty) {
     QPointer<Window> first = &LoadWindow(NoteWindow);
     first->setText("编辑框1", "gone with the window");
     first->windowHandle()->close(); // the close box
-    uitest::settle();
+    uitest::Settle();
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(OpenWindow(NoteWindow), nullptr);
     Window& reopened = LoadWindow(NoteWindow);
@@ -72,16 +72,16 @@ TEST_F(OpenWindows, AClosedWindowIsDestroyedAndReopensEmpty) {
 TEST_F(OpenWindows, OpeningDoesNotBlockTheMainWindow) {
     LoadWindow(NoteWindow);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    uitest::typeInto(*main, recovery::Limit, "600");
-    uitest::typeInto(*main, recovery::Current, "100");
-    uitest::clickButton(*main, buttons::CalculateRecoveryTime);
+    uitest::TypeInto(*main, recovery::Limit, "600");
+    uitest::TypeInto(*main, recovery::Current, "100");
+    uitest::ClickButton(*main, buttons::CalculateRecoveryTime);
     EXPECT_EQ(main->text(recovery::Hours), "5.208333333333333");
 }
 
 TEST_F(OpenWindows, DisposingTheMainWindowTakesTheOthersAlong) {
     QPointer<Window> note = &LoadWindow(NoteWindow);
     DisposeWindow(windows::MainWindow());
-    uitest::settle();
+    uitest::Settle();
     EXPECT_TRUE(note.isNull());
     EXPECT_EQ(OpenWindow(NoteWindow), nullptr);
 }

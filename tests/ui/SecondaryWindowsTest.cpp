@@ -25,9 +25,9 @@ namespace {
 
 using namespace ui;
 namespace buttons = ui::windows::main_window::buttons;
-using ui::toQString;
-using uitest::clickButton;
-using uitest::settle;
+using ui::ToQString;
+using uitest::ClickButton;
+using uitest::Settle;
 
 struct Opener {
     const char* name;
@@ -41,11 +41,11 @@ const Opener Openers[] = {
     {"Author", buttons::OpenAuthorWindow, &windows::AuthorWindow},
 };
 
-std::string openerName(const ::testing::TestParamInfo<Opener>& info) {
+std::string OpenerName(const ::testing::TestParamInfo<Opener>& info) {
     return info.param.name;
 }
 
-int liveWindowsNamed(const QString& name) {
+int LiveWindowsNamed(const QString& name) {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == name && widget->isVisible())
@@ -63,12 +63,12 @@ protected:
         DisposeWindow(windows::MainWindow());
         for (const Opener& opener : Openers)
             DisposeWindow(opener.definition());
-        settle();
+        Settle();
     }
 
     // Presses the main window's button and returns the window it opened.
     Window* press(const Opener& opener) {
-        clickButton(*main_, opener.button);
+        ClickButton(*main_, opener.button);
         Window* window = OpenWindow(opener.definition());
         if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -88,17 +88,17 @@ protected:
 };
 
 TEST_P(SecondaryWindowsTest, ButtonOpensTheWindowOnceAndASecondPressRaisesIt) {
-    const QString name = toQString(definition().name);
+    const QString name = ToQString(definition().name);
     Window* first = open();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->windowTitle(), toQString(definition().caption));
-    EXPECT_EQ(liveWindowsNamed(name), 1);
+    EXPECT_EQ(first->windowTitle(), ToQString(definition().caption));
+    EXPECT_EQ(LiveWindowsNamed(name), 1);
 
     main_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
     Window* second = open();
     EXPECT_EQ(second, first) << "a second window was opened";
-    EXPECT_EQ(liveWindowsNamed(name), 1);
+    EXPECT_EQ(LiveWindowsNamed(name), 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(first)) << "the open window was not raised";
 }
 
@@ -119,7 +119,7 @@ TEST_P(SecondaryWindowsTest, ClosingItKeepsTheMainWindowRunning) {
     QPointer<Window> window = open();
     ASSERT_FALSE(window.isNull());
     window->windowHandle()->close();
-    settle();
+    Settle();
     EXPECT_EQ(OpenWindow(definition()), nullptr);
     EXPECT_TRUE(window.isNull()) << "a closed window is destroyed";
     EXPECT_EQ(OpenWindow(windows::MainWindow()), main_);
@@ -139,7 +139,7 @@ TEST(SecondaryWindowOpeners, CoverEveryWindowButTheMainWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOpener, SecondaryWindowsTest, ::testing::ValuesIn(Openers),
-                         openerName);
+                         OpenerName);
 
 TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
     std::vector<QPointer<Window>> opened;
@@ -150,14 +150,14 @@ TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
     bool timedOut = false;
     // The timers go with this test: the suite runs on in the same process.
     QObject thisTest;
-    QTimer::singleShot(0, &thisTest, [this] { clickButton(*main_, buttons::ExitProgram); });
+    QTimer::singleShot(0, &thisTest, [this] { ClickButton(*main_, buttons::ExitProgram); });
     QTimer::singleShot(10000, &thisTest, [&] {
         timedOut = true;
         QCoreApplication::quit();
     });
     RunMessageLoop();
     ASSERT_FALSE(timedOut) << "退出 did not end the loop";
-    settle();
+    Settle();
     for (std::size_t i = 0; i < opened.size(); ++i) {
         SCOPED_TRACE(Openers[i].name);
         EXPECT_EQ(OpenWindow(Openers[i].definition()), nullptr);

@@ -30,11 +30,11 @@ using namespace calc::main_window;
 namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
-using ui::toQString;
-using uitest::readAll;
-using uitest::writeFile;
+using ui::ToQString;
+using uitest::ReadAll;
+using uitest::WriteFile;
 
-bool standsAt(const QString& path) {
+bool StandsAt(const QString& path) {
     // A dangling link counts: QFileInfo::exists would follow it.
     return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
 }
@@ -44,7 +44,7 @@ protected:
     void SetUp() override { qApp->setStyleSheet(QString()); }
     void TearDown() override {
         DisposeWindow(windows::MainWindow());
-        uitest::settle();
+        uitest::Settle();
         qApp->setStyleSheet(QString());
     }
 
@@ -57,9 +57,9 @@ protected:
 
     // The program still works: one calculation through the window.
     void calculates() {
-        uitest::typeInto(*window, recovery::Limit, "600");
-        uitest::typeInto(*window, recovery::Current, "100");
-        uitest::clickButton(*window, buttons::CalculateRecoveryTime);
+        uitest::TypeInto(*window, recovery::Limit, "600");
+        uitest::TypeInto(*window, recovery::Current, "100");
+        uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
         EXPECT_EQ(window->text(recovery::Hours), "5.208333333333333");
     }
 
@@ -83,16 +83,16 @@ TEST(SkinFileName, IsTheNameInTheProgramDirectory) {
 TEST_F(SkinAtStartUp, IsAppliedAndLeavesNoFile) {
     start();
     EXPECT_TRUE(skinApplied());
-    EXPECT_FALSE(standsAt(directory.skinFile()));
+    EXPECT_FALSE(StandsAt(directory.skinFile()));
     EXPECT_TRUE(QDir(directory.path()).isEmpty()) << "start-up writes nothing else";
     calculates();
 }
 
 TEST_F(SkinAtStartUp, ReplacesAStaleFileAppliesAndRemovesIt) {
-    writeFile(directory.skinFile(), "/* tollimar-skin 1 */ QWidget { background: red; }");
+    WriteFile(directory.skinFile(), "/* tollimar-skin 1 */ QWidget { background: red; }");
     start();
     EXPECT_TRUE(skinApplied()) << "the stale file's own sheet must not win";
-    EXPECT_FALSE(standsAt(directory.skinFile()));
+    EXPECT_FALSE(StandsAt(directory.skinFile()));
 }
 
 TEST_F(SkinAtStartUp, ReplacesALinkWithoutTouchingItsTarget) {
@@ -102,12 +102,12 @@ TEST_F(SkinAtStartUp, ReplacesALinkWithoutTouchingItsTarget) {
 #endif
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("precious.txt"));
-    writeFile(target, "keep me");
+    WriteFile(target, "keep me");
     ASSERT_TRUE(QFile::link(target, directory.skinFile()));
     start();
     EXPECT_TRUE(skinApplied());
-    EXPECT_EQ(readAll(target), QByteArray("keep me"));
-    EXPECT_FALSE(standsAt(directory.skinFile()));
+    EXPECT_EQ(ReadAll(target), QByteArray("keep me"));
+    EXPECT_FALSE(StandsAt(directory.skinFile()));
 }
 
 TEST_F(SkinAtStartUp, ADirectoryStandingAtThePathStaysAndTheProgramStillWorks) {
@@ -274,7 +274,7 @@ protected:
 };
 
 TEST_F(ForeignSkinFile, APlantedFileThatThisProcessDidNotWriteIsNeverRead) {
-    writeFile(dir.skinFile(), planted());
+    WriteFile(dir.skinFile(), planted());
     ApplySkinFile(path);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
@@ -282,16 +282,16 @@ TEST_F(ForeignSkinFile, APlantedFileThatThisProcessDidNotWriteIsNeverRead) {
 TEST_F(ForeignSkinFile, AFileSwappedInAfterTheWriteIsNeverRead) {
     writeOurs();
     if (takeAwayItsName())
-        writeFile(dir.skinFile(), planted());
+        WriteFile(dir.skinFile(), planted());
     ApplySkinFile(path);
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours)) << "only the bytes written here count";
     RemoveFile(path);
-    EXPECT_FALSE(standsAt(dir.skinFile()));
+    EXPECT_FALSE(StandsAt(dir.skinFile()));
 }
 
 TEST_F(ForeignSkinFile, AFileRenamedInPlaceOfOursIsNeverRead) {
     const QString elsewhere = dir.path() + QStringLiteral("prepared");
-    writeFile(elsewhere, planted());
+    WriteFile(elsewhere, planted());
     writeOurs();
     if (takeAwayItsName()) {
         ASSERT_TRUE(QFile::rename(elsewhere, dir.skinFile()));
@@ -311,7 +311,7 @@ TEST_F(ForeignSkinFile, AFileRemovedAfterTheWriteIsStillOurs) {
 TEST_F(ForeignSkinFile, AFileAlreadyRemovedByThisProcessIsNotReadAgain) {
     writeOurs();
     RemoveFile(path);
-    writeFile(dir.skinFile(), planted());
+    WriteFile(dir.skinFile(), planted());
     ApplySkinFile(path);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
@@ -320,7 +320,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
     // The empty text is what ProgramDirectory gives when it cannot find it;
     // joined with the file's name it would be a path in the working directory.
     QTemporaryDir working;
-    writeFile(working.filePath(toQString(identity::SkinFileName)),
+    WriteFile(working.filePath(ToQString(identity::SkinFileName)),
               "/* tollimar-skin 1 */\nQWidget { color: red; }");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working.path()));
@@ -329,7 +329,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
     QDir::setCurrent(previous);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
-    EXPECT_EQ(readAll(working.filePath(toQString(identity::SkinFileName))),
+    EXPECT_EQ(ReadAll(working.filePath(ToQString(identity::SkinFileName))),
               QByteArray("/* tollimar-skin 1 */\nQWidget { color: red; }"))
         << "a file outside the program's folder was touched";
     EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
@@ -337,7 +337,7 @@ TEST_F(SkinAtStartUp, AProgramDirectoryThatCannotBeFoundWritesNothingAnywhere) {
 }
 
 TEST(ProgramDirectory, IsTheExecutablesDirectoryEndingWithASeparator) {
-    const QString directory = toQString(ProgramDirectory());
+    const QString directory = ToQString(ProgramDirectory());
     EXPECT_TRUE(directory.endsWith(QDir::separator()));
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(directory)),
               QDir::cleanPath(QCoreApplication::applicationDirPath()));

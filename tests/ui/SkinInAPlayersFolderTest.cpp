@@ -21,8 +21,8 @@ namespace {
 using namespace calc::main_window;
 namespace buttons = ui::windows::main_window::buttons;
 using namespace ui;
-using uitest::readAll;
-using uitest::writeFile;
+using uitest::ReadAll;
+using uitest::WriteFile;
 
 class SkinInAPlayersFolder : public ::testing::Test {
 protected:
@@ -33,11 +33,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         seams::OverrideProgramDirectory(
             (QDir::toNativeSeparators(folder) + QDir::separator()).toStdString());
-        skinFile = QDir(folder).filePath(toQString(identity::SkinFileName));
+        skinFile = QDir(folder).filePath(ToQString(identity::SkinFileName));
     }
     void TearDown() override {
         DisposeWindow(windows::MainWindow());
-        uitest::settle();
+        uitest::Settle();
         qApp->setStyleSheet(QString());
         seams::OverrideProgramDirectory(std::nullopt);
         QFile::setPermissions(skinFile, QFile::ReadOwner | QFile::WriteOwner);
@@ -46,9 +46,9 @@ protected:
     Window& startAndCalculate() {
         Window& main = LoadStartWindow(windows::MainWindow());
         EXPECT_TRUE(main.isVisible());
-        uitest::typeInto(main, recovery::Limit, "600");
-        uitest::typeInto(main, recovery::Current, "100");
-        uitest::clickButton(main, buttons::CalculateRecoveryTime);
+        uitest::TypeInto(main, recovery::Limit, "600");
+        uitest::TypeInto(main, recovery::Current, "100");
+        uitest::ClickButton(main, buttons::CalculateRecoveryTime);
         EXPECT_EQ(main.text(recovery::Hours), "5.208333333333333");
         return main;
     }
@@ -68,14 +68,14 @@ TEST_F(SkinInAPlayersFolder, ChineseAndABlankInThePathTakeTheSkinAndLeaveNoFile)
 
 TEST_F(SkinInAPlayersFolder, AReadOnlyForeignFileAtThePathIsNeverAppliedAndTheProgramWorks) {
     const QByteArray foreign("QWidget { background: red; }");
-    writeFile(skinFile, foreign);
+    WriteFile(skinFile, foreign);
     ASSERT_TRUE(QFile::setPermissions(skinFile, QFile::ReadOwner));
     startAndCalculate();
     EXPECT_NE(qApp->styleSheet(), QString::fromUtf8(foreign));
 #ifdef Q_OS_WIN
     // Windows refuses to delete a read-only file: it stays as it was, and
     // the program runs with its plain look.
-    EXPECT_EQ(readAll(skinFile), foreign);
+    EXPECT_EQ(ReadAll(skinFile), foreign);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 #else
     // Elsewhere the folder's mode decides: the file gives way to the skin.

@@ -21,39 +21,39 @@
 namespace uitest {
 
 // Lets closed windows finish their deletion, as the event loop would.
-inline void settle() {
+inline void Settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
 // The widget that a press at this point of the window reaches.
-inline QWidget* widgetAt(ui::Window& window, QPoint point) {
+inline QWidget* WidgetAt(ui::Window& window, QPoint point) {
     QWidget* target = window.childAt(point);
     return target ? target : &window;
 }
 
 // A press of the mouse at a point of the client area, delivered to whatever
 // lies on top there.
-inline void pressAt(ui::Window& window, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* target = widgetAt(window, point);
+inline void PressAt(ui::Window& window, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* target = WidgetAt(window, point);
     QTest::mousePress(target, button, {}, target->mapFrom(&window, point));
     QTest::mouseRelease(target, button, {}, target->mapFrom(&window, point));
 }
 
-inline QLineEdit* field(ui::Window& window, std::string_view name) {
+inline QLineEdit* Field(ui::Window& window, std::string_view name) {
     return window.controlAs<QLineEdit>(name);
 }
 
 // Clicks into the field and types the text, as a user does.
-inline void typeInto(ui::Window& window, std::string_view name, std::string_view text) {
-    QLineEdit* edit = field(window, name);
+inline void TypeInto(ui::Window& window, std::string_view name, std::string_view text) {
+    QLineEdit* edit = Field(window, name);
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
-    QTest::keyClicks(edit, ui::toQString(text));
+    QTest::keyClicks(edit, ui::ToQString(text));
 }
 
-inline void clickButton(ui::Window& window, std::string_view name) {
+inline void ClickButton(ui::Window& window, std::string_view name) {
     QTest::mouseClick(window.control(name), Qt::LeftButton);
 }
 
@@ -65,7 +65,7 @@ QByteArray readSharingDelete(const QString& path);
 #endif
 
 // The whole content of a file, or a marker when it cannot be read.
-inline QByteArray readAll(const QString& path) {
+inline QByteArray ReadAll(const QString& path) {
 #ifdef Q_OS_WIN
     return readSharingDelete(path);
 #else
@@ -74,7 +74,7 @@ inline QByteArray readAll(const QString& path) {
 #endif
 }
 
-inline void writeFile(const QString& path, const QByteArray& bytes) {
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
@@ -88,7 +88,7 @@ public:
 
     // With the separator at the end, as ProgramDirectory gives it.
     QString path() const { return QDir::toNativeSeparators(dir_.path()) + QDir::separator(); }
-    QString skinFile() const { return path() + ui::toQString(ui::identity::SkinFileName); }
+    QString skinFile() const { return path() + ui::ToQString(ui::identity::SkinFileName); }
 
 private:
     QTemporaryDir dir_;

@@ -20,17 +20,17 @@
 namespace {
 
 using namespace ui;
-using ui::toQString;
+using ui::ToQString;
 
 std::vector<std::string_view> ran; // handler names, in the order they ran
 
-void recordPress(Window&) {
+void RecordPress(Window&) {
     ran.push_back("Press");
 }
-void recordTap(Window&) {
+void RecordTap(Window&) {
     ran.push_back("Tap");
 }
-void recordPage(Window&) {
+void RecordPage(Window&) {
     ran.push_back("Page");
 }
 
@@ -40,13 +40,13 @@ constexpr ControlDef FixtureControls[] = {
     {.name = "标签红", .kind = Kind::Label, .container = "框", .left = 5, .top = 15, .width = 60, .height = 16, .caption = "红色:", .colour = Red},
     {.name = "输入", .kind = Kind::EditBox, .container = "框", .left = 70, .top = 15, .width = 40, .height = 16, .accessibleName = "输入框", .defaultButton = "按钮"},
     {.name = "暗格", .kind = Kind::EditBox, .container = "框", .left = 70, .top = 70, .width = 40, .height = 16, .visible = Hidden},
-    {.name = "按钮", .kind = Kind::Button, .container = "框", .left = 120, .top = 10, .width = 60, .height = 24, .caption = "运行", .handler = recordPress},
+    {.name = "按钮", .kind = Kind::Button, .container = "框", .left = 120, .top = 10, .width = 60, .height = 24, .caption = "运行", .handler = RecordPress},
     {.name = "宽标签", .kind = Kind::Label, .left = 10, .top = 110, .width = 20, .height = 16, .caption = "一二三四"},
     {.name = "剪标签", .kind = Kind::Label, .left = 40, .top = 110, .width = 20, .height = 8, .caption = "----------", .fit = Fit::Clip},
     {.name = "折标签", .kind = Kind::Label, .left = 70, .top = 110, .width = 36, .height = 24, .caption = "一二三四五", .colour = Blue, .fit = Fit::Wrap},
     {.name = "底", .kind = Kind::Label, .left = 120, .top = 110, .width = 60, .height = 16, .caption = "底下"},
-    {.name = "点", .kind = Kind::TransparentLabel, .left = 120, .top = 110, .width = 30, .height = 16, .pointer = Pointer::Hand, .handler = recordTap},
-    {.name = "夹", .kind = Kind::TabControl, .left = 10, .top = 140, .width = 200, .height = 90, .caption = "甲|乙", .handler = recordPage},
+    {.name = "点", .kind = Kind::TransparentLabel, .left = 120, .top = 110, .width = 30, .height = 16, .pointer = Pointer::Hand, .handler = RecordTap},
+    {.name = "夹", .kind = Kind::TabControl, .left = 10, .top = 140, .width = 200, .height = 90, .caption = "甲|乙", .handler = RecordPage},
     {.name = "乙页字", .kind = Kind::Label, .container = "夹", .left = 12, .top = 40, .width = 60, .height = 16, .caption = "第二页", .page = 1},
     {.name = "下行", .kind = Kind::EditBox, .left = 10, .top = 240, .width = 40, .height = 16},
 };
@@ -95,7 +95,7 @@ TEST_F(WindowBuilderTest, ControlsLieAtTheirRowsPositionsInsideTheirContainers) 
     };
     window->controlAs<QTabWidget>("夹")->setCurrentIndex(1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(toQString(c.name).toStdString());
+        SCOPED_TRACE(ToQString(c.name).toStdString());
         EXPECT_EQ(placed(c.name), c.inWindow);
     }
     EXPECT_EQ(window->control("标签红")->parentWidget(), window->control("框"));
@@ -151,14 +151,14 @@ TEST_F(WindowBuilderTest, LabelsFitTheirCaptionsAsTheRowSays) {
 }
 
 TEST_F(WindowBuilderTest, BoundHandlersRunOnTheirEvents) {
-    uitest::clickButton(*window, "按钮");
+    uitest::ClickButton(*window, "按钮");
     // The press area lies above the label it covers and takes the left button only.
-    uitest::pressAt(*window, QPoint(125, 115), Qt::RightButton);
-    uitest::pressAt(*window, QPoint(125, 115));
-    uitest::pressAt(*window, QPoint(170, 115)); // the uncovered part of the label
+    uitest::PressAt(*window, QPoint(125, 115), Qt::RightButton);
+    uitest::PressAt(*window, QPoint(125, 115));
+    uitest::PressAt(*window, QPoint(170, 115)); // the uncovered part of the label
     window->controlAs<QTabWidget>("夹")->setCurrentIndex(1);
     EXPECT_EQ(ran, (std::vector<std::string_view>{"Press", "Tap", "Page"}));
-    EXPECT_EQ(uitest::widgetAt(*window, QPoint(125, 115)), window->control("点"));
+    EXPECT_EQ(uitest::WidgetAt(*window, QPoint(125, 115)), window->control("点"));
 }
 
 TEST_F(WindowBuilderTest, EnterInAFieldRunsItsDefaultButton) {
@@ -183,7 +183,7 @@ TEST(WindowBindings, EveryEventControlOfEveryWindowHoldsItsHandler) {
             const bool raisesEvents = row.kind == Kind::Button ||
                                       row.kind == Kind::TransparentLabel ||
                                       row.kind == Kind::PictureBox || row.kind == Kind::TabControl;
-            EXPECT_EQ(row.handler != nullptr, raisesEvents) << toQString(row.name).toStdString();
+            EXPECT_EQ(row.handler != nullptr, raisesEvents) << ToQString(row.name).toStdString();
         }
     }
     EXPECT_NE(windows::MainWindow().createdHandler, nullptr) << "the skin is applied when created";
@@ -220,7 +220,7 @@ TEST(WindowTableFaults, StopTheBuild) {
              .top = 0,
              .width = 10,
              .height = 10,
-             .handler = recordPress},
+             .handler = RecordPress},
             {.name = "Tabs",
              .kind = Kind::TabControl,
              .left = 0,
@@ -228,7 +228,7 @@ TEST(WindowTableFaults, StopTheBuild) {
              .width = 40,
              .height = 40,
              .caption = "甲",
-             .handler = recordPage},
+             .handler = RecordPage},
             c.row,
         };
         const WindowDef faulty{.name = "W",

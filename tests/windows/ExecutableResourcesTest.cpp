@@ -46,7 +46,7 @@ protected:
     }
 
     // The bytes of one resource, empty when there is none.
-    std::vector<BYTE> Resource(LPCWSTR type, LPCWSTR name) const {
+    std::vector<BYTE> resource(LPCWSTR type, LPCWSTR name) const {
         HRSRC found = FindResourceW(module_, name, type);
         if (found == nullptr) {
             return {};
@@ -56,7 +56,7 @@ protected:
     }
 
     // Every name of a resource type, integer ids as "#id", in Windows' order.
-    std::vector<std::wstring> Names(LPCWSTR type) const {
+    std::vector<std::wstring> names(LPCWSTR type) const {
         std::vector<std::wstring> names;
         EnumResourceNamesW(
             module_, type,
@@ -92,10 +92,10 @@ static_assert(sizeof(GroupIconEntry) == 14);
 // for, Windows' own choice from the group is the image of exactly that size,
 // and that image makes an icon of that size (the 256-pixel one from PNG).
 TEST_F(Executable, IconGroupOffersEverySizeAndEachImageLoads) {
-    const std::vector<std::wstring> groups = Names(RT_GROUP_ICON);
+    const std::vector<std::wstring> groups = names(RT_GROUP_ICON);
     ASSERT_FALSE(groups.empty());
     EXPECT_EQ(groups.front(), L"#1");
-    std::vector<BYTE> group = Resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1));
+    std::vector<BYTE> group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1));
     ASSERT_GE(group.size(), 6u);
     WORD count = 0;
     std::memcpy(&count, group.data() + 4, sizeof count);
@@ -114,7 +114,7 @@ TEST_F(Executable, IconGroupOffersEverySizeAndEachImageLoads) {
         const int chosen =
             LookupIconIdFromDirectoryEx(group.data(), TRUE, size, size, LR_DEFAULTCOLOR);
         EXPECT_EQ(chosen, entry.id);
-        std::vector<BYTE> image = Resource(RT_ICON, MAKEINTRESOURCEW(entry.id));
+        std::vector<BYTE> image = resource(RT_ICON, MAKEINTRESOURCEW(entry.id));
         ASSERT_EQ(image.size(), entry.bytesInResource);
         const bool png = image.size() > 8 && std::memcmp(image.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
         EXPECT_EQ(png, size == 256);
@@ -201,7 +201,7 @@ class ExecutableManifest : public Executable {
 protected:
     void SetUp() override {
         Executable::SetUp();
-        ASSERT_EQ(Names(RT_MANIFEST), std::vector<std::wstring>{L"#1"});
+        ASSERT_EQ(names(RT_MANIFEST), std::vector<std::wstring>{L"#1"});
         ACTCTXW context{};
         context.cbSize = sizeof context;
         context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;

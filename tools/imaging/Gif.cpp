@@ -11,25 +11,25 @@ namespace {
 
 class ByteWriter {
 public:
-    void U8(unsigned value) { bytes.push_back(static_cast<std::uint8_t>(value)); }
-    void U16(unsigned value) {
-        U8(value & 0xFFu);
-        U8((value >> 8) & 0xFFu);
+    void u8(unsigned value) { bytes.push_back(static_cast<std::uint8_t>(value)); }
+    void u16(unsigned value) {
+        u8(value & 0xFFu);
+        u8((value >> 8) & 0xFFu);
     }
-    void Text(std::string_view text) {
+    void text(std::string_view text) {
         for (char c : text) {
-            U8(static_cast<unsigned char>(c));
+            u8(static_cast<unsigned char>(c));
         }
     }
     // GIF data travels in sub-blocks of at most 255 bytes, closed by an empty one.
-    void SubBlocks(const std::vector<std::uint8_t>& data) {
+    void subBlocks(const std::vector<std::uint8_t>& data) {
         for (std::size_t at = 0; at < data.size(); at += 255) {
             const std::size_t length = std::min<std::size_t>(255, data.size() - at);
-            U8(static_cast<unsigned>(length));
+            u8(static_cast<unsigned>(length));
             bytes.insert(bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
                          data.begin() + static_cast<std::ptrdiff_t>(at + length));
         }
-        U8(0);
+        u8(0);
     }
 
     std::vector<std::uint8_t> bytes;
@@ -56,35 +56,35 @@ void CheckFrame(const GifAnimation& animation, const GifFrame& frame) {
 
 void WriteLoopExtension(ByteWriter& out, int loopCount) {
     CheckDimension(loopCount, "loop count out of range");
-    out.U8(0x21);
-    out.U8(0xFF);
-    out.U8(11);
-    out.Text("NETSCAPE2.0");
-    out.U8(3);
-    out.U8(1);
-    out.U16(static_cast<unsigned>(loopCount));
-    out.U8(0);
+    out.u8(0x21);
+    out.u8(0xFF);
+    out.u8(11);
+    out.text("NETSCAPE2.0");
+    out.u8(3);
+    out.u8(1);
+    out.u16(static_cast<unsigned>(loopCount));
+    out.u8(0);
 }
 
 void WriteFrame(ByteWriter& out, const GifFrame& frame) {
-    out.U8(0x21);
-    out.U8(0xF9);
-    out.U8(4);
-    out.U8((static_cast<unsigned>(frame.disposal) << 2) | (frame.transparentIndex ? 1u : 0u));
-    out.U16(static_cast<unsigned>(frame.delayHundredths));
-    out.U8(frame.transparentIndex.value_or(0));
-    out.U8(0);
+    out.u8(0x21);
+    out.u8(0xF9);
+    out.u8(4);
+    out.u8((static_cast<unsigned>(frame.disposal) << 2) | (frame.transparentIndex ? 1u : 0u));
+    out.u16(static_cast<unsigned>(frame.delayHundredths));
+    out.u8(frame.transparentIndex.value_or(0));
+    out.u8(0);
 
-    out.U8(0x2C);
-    out.U16(static_cast<unsigned>(frame.left));
-    out.U16(static_cast<unsigned>(frame.top));
-    out.U16(static_cast<unsigned>(frame.width));
-    out.U16(static_cast<unsigned>(frame.height));
-    out.U8(0x00); // no local table, not interlaced
+    out.u8(0x2C);
+    out.u16(static_cast<unsigned>(frame.left));
+    out.u16(static_cast<unsigned>(frame.top));
+    out.u16(static_cast<unsigned>(frame.width));
+    out.u16(static_cast<unsigned>(frame.height));
+    out.u8(0x00); // no local table, not interlaced
 
     constexpr int kMinCodeSize = 8; // a full 256-entry table
-    out.U8(kMinCodeSize);
-    out.SubBlocks(LzwEncode(frame.indices, kMinCodeSize));
+    out.u8(kMinCodeSize);
+    out.subBlocks(LzwEncode(frame.indices, kMinCodeSize));
 }
 
 } // namespace
@@ -100,17 +100,17 @@ std::vector<std::uint8_t> EncodeGif(const GifAnimation& animation) {
     }
 
     ByteWriter out;
-    out.Text("GIF89a");
-    out.U16(static_cast<unsigned>(animation.screenWidth));
-    out.U16(static_cast<unsigned>(animation.screenHeight));
+    out.text("GIF89a");
+    out.u16(static_cast<unsigned>(animation.screenWidth));
+    out.u16(static_cast<unsigned>(animation.screenHeight));
     // Global table present, 8 bits of colour resolution, unsorted, 2^(7+1) entries.
-    out.U8(0x80 | (7 << 4) | 7);
-    out.U8(animation.backgroundIndex);
-    out.U8(0); // square pixels
+    out.u8(0x80 | (7 << 4) | 7);
+    out.u8(animation.backgroundIndex);
+    out.u8(0); // square pixels
     for (const Rgb& colour : animation.palette) {
-        out.U8(colour.r);
-        out.U8(colour.g);
-        out.U8(colour.b);
+        out.u8(colour.r);
+        out.u8(colour.g);
+        out.u8(colour.b);
     }
     if (animation.loopCount) {
         WriteLoopExtension(out, *animation.loopCount);
@@ -118,7 +118,7 @@ std::vector<std::uint8_t> EncodeGif(const GifAnimation& animation) {
     for (const GifFrame& frame : animation.frames) {
         WriteFrame(out, frame);
     }
-    out.U8(0x3B);
+    out.u8(0x3B);
     return std::move(out.bytes);
 }
 

@@ -7,14 +7,14 @@ namespace {
 
 class LittleEndian {
 public:
-    void U8(unsigned value) { bytes.push_back(static_cast<std::uint8_t>(value)); }
-    void U16(unsigned value) {
-        U8(value & 0xFFu);
-        U8((value >> 8) & 0xFFu);
+    void u8(unsigned value) { bytes.push_back(static_cast<std::uint8_t>(value)); }
+    void u16(unsigned value) {
+        u8(value & 0xFFu);
+        u8((value >> 8) & 0xFFu);
     }
-    void U32(std::uint32_t value) {
-        U16(value & 0xFFFFu);
-        U16(value >> 16);
+    void u32(std::uint32_t value) {
+        u16(value & 0xFFFFu);
+        u16(value >> 16);
     }
 
     std::vector<std::uint8_t> bytes;
@@ -41,20 +41,20 @@ std::vector<std::uint8_t> Bitmap(const IconImage& image) {
     const auto height = static_cast<std::uint32_t>(image.height);
     const std::uint32_t maskStride = MaskStride(image.width);
     LittleEndian out;
-    out.U32(40);
-    out.U32(width);
-    out.U32(height * 2); // the colour bitmap and the mask
-    out.U16(1);
-    out.U16(32);
-    out.U32(0); // BI_RGB
-    out.U32((width * 4 + maskStride) * height);
-    out.U32(0);
-    out.U32(0);
-    out.U32(0);
-    out.U32(0);
+    out.u32(40);
+    out.u32(width);
+    out.u32(height * 2); // the colour bitmap and the mask
+    out.u16(1);
+    out.u16(32);
+    out.u32(0); // BI_RGB
+    out.u32((width * 4 + maskStride) * height);
+    out.u32(0);
+    out.u32(0);
+    out.u32(0);
+    out.u32(0);
     for (std::uint32_t y = height; y-- > 0;) {
         for (std::uint32_t x = 0; x < width; ++x) {
-            out.U32(image.argb[y * width + x]); // little-endian 0xAARRGGBB is B, G, R, A
+            out.u32(image.argb[y * width + x]); // little-endian 0xAARRGGBB is B, G, R, A
         }
     }
     for (std::uint32_t y = height; y-- > 0;) {
@@ -84,19 +84,19 @@ std::vector<std::uint8_t> EncodeIco(const std::vector<IconImage>& images) {
     LittleEndian out;
     // ICONDIR, then one ICONDIRENTRY per image; 256 is written as 0 in the
     // byte fields, and 0 colours means more than 256.
-    out.U16(0);
-    out.U16(1);
-    out.U16(static_cast<unsigned>(images.size()));
+    out.u16(0);
+    out.u16(1);
+    out.u16(static_cast<unsigned>(images.size()));
     auto offset = static_cast<std::uint32_t>(6 + 16 * images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        out.U8(static_cast<unsigned>(images[i].width) & 0xFFu);
-        out.U8(static_cast<unsigned>(images[i].height) & 0xFFu);
-        out.U8(0);
-        out.U8(0);
-        out.U16(1);  // planes
-        out.U16(32); // bits per pixel
-        out.U32(static_cast<std::uint32_t>(data[i].size()));
-        out.U32(offset);
+        out.u8(static_cast<unsigned>(images[i].width) & 0xFFu);
+        out.u8(static_cast<unsigned>(images[i].height) & 0xFFu);
+        out.u8(0);
+        out.u8(0);
+        out.u16(1);  // planes
+        out.u16(32); // bits per pixel
+        out.u32(static_cast<std::uint32_t>(data[i].size()));
+        out.u32(offset);
         offset += static_cast<std::uint32_t>(data[i].size());
     }
     for (const std::vector<std::uint8_t>& bytes : data) {

@@ -12,7 +12,7 @@ constexpr int kTableLimit = 1 << kMaxCodeWidth;
 
 class BitPacker {
 public:
-    void Put(unsigned code, int width) {
+    void put(unsigned code, int width) {
         buffer_ |= static_cast<std::uint64_t>(code) << filled_;
         filled_ += width;
         while (filled_ >= 8) {
@@ -22,7 +22,7 @@ public:
         }
     }
 
-    std::vector<std::uint8_t> Finish() {
+    std::vector<std::uint8_t> finish() {
         if (filled_ > 0) {
             bytes_.push_back(static_cast<std::uint8_t>(buffer_ & 0xFFu));
         }
@@ -59,10 +59,10 @@ std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> indices, int m
     int width = minCodeSize + 1;
 
     BitPacker out;
-    out.Put(clearCode, width);
+    out.put(clearCode, width);
     if (indices.empty()) {
-        out.Put(endCode, width);
-        return out.Finish();
+        out.put(endCode, width);
+        return out.finish();
     }
 
     unsigned current = indices[0];
@@ -73,7 +73,7 @@ std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> indices, int m
             current = found->second;
             continue;
         }
-        out.Put(current, width);
+        out.put(current, width);
         if (nextCode < kTableLimit) {
             table.emplace(key, nextCode++);
             // The decoder learns this entry one code later than we do, so the
@@ -82,21 +82,21 @@ std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> indices, int m
                 ++width;
             }
         } else {
-            out.Put(clearCode, width);
+            out.put(clearCode, width);
             table.clear();
             nextCode = endCode + 1;
             width = minCodeSize + 1;
         }
         current = index;
     }
-    out.Put(current, width);
+    out.put(current, width);
     // The decoder adds one more entry on reading that last code and may widen
     // before it reads the end code.
     if (nextCode < kTableLimit && nextCode == (1u << width) && width < kMaxCodeWidth) {
         ++width;
     }
-    out.Put(endCode, width);
-    return out.Finish();
+    out.put(endCode, width);
+    return out.finish();
 }
 
 } // namespace imaging

@@ -6,7 +6,7 @@
 
 namespace ui::cellgrid {
 
-std::vector<std::string_view> splitLines(std::string_view text) {
+std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (;;) {
@@ -23,7 +23,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     }
 }
 
-std::u32string decodeUtf8(std::string_view line) {
+std::u32string DecodeUtf8(std::string_view line) {
     std::u32string out;
     out.reserve(line.size());
     while (!line.empty()) {
@@ -34,21 +34,21 @@ std::u32string decodeUtf8(std::string_view line) {
     return out;
 }
 
-std::vector<int> startCells(std::u32string_view line) {
+std::vector<int> StartCells(std::u32string_view line) {
     std::vector<int> cells;
     cells.reserve(line.size());
     int next = 1;
     for (const char32_t c : line) {
         cells.push_back(next);
-        next += cellsOf(c);
+        next += CellsOf(c);
     }
     return cells;
 }
 
-int cellCount(std::u32string_view line) {
+int CellCount(std::u32string_view line) {
     int cells = 0;
     for (const char32_t c : line)
-        cells += cellsOf(c);
+        cells += CellsOf(c);
     return cells;
 }
 

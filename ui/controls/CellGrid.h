@@ -19,21 +19,21 @@ namespace ui::cellgrid {
 // A full-width glyph is as wide as the font is tall and takes two cells.
 inline constexpr int CellWidth = LinePitch / 2;
 
-constexpr int cellsOf(char32_t c) {
+constexpr int CellsOf(char32_t c) {
     return c < 0x80 ? 1 : 2;
 }
 
 // Lines are separated by CR LF; a lone LF is taken as a break too.
-std::vector<std::string_view> splitLines(std::string_view text);
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // The code points of one UTF-8 line (calc/Utf8.h); a byte that is no
 // well-formed UTF-8 counts as one U+FFFD.
-std::u32string decodeUtf8(std::string_view line);
+std::u32string DecodeUtf8(std::string_view line);
 
 // The cell (counted from 1) in which each character of the line starts.
-std::vector<int> startCells(std::u32string_view line);
+std::vector<int> StartCells(std::u32string_view line);
 
 // The number of cells the whole line takes.
-int cellCount(std::u32string_view line);
+int CellCount(std::u32string_view line);
 
 } // namespace ui::cellgrid

@@ -15,12 +15,12 @@ namespace ui {
 namespace {
 
 // The label's text as lines of code points; Qt hands it over in UTF-16.
-std::vector<std::u32string> gridLines(const QString& text) {
+std::vector<std::u32string> GridLines(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     std::vector<std::u32string> lines;
     for (const std::string_view line :
-         cellgrid::splitLines(std::string_view(utf8.constData(), utf8.size())))
-        lines.push_back(cellgrid::decodeUtf8(line));
+         cellgrid::SplitLines(std::string_view(utf8.constData(), utf8.size())))
+        lines.push_back(cellgrid::DecodeUtf8(line));
     return lines;
 }
 
@@ -35,7 +35,7 @@ struct InkRows {
 
 // The rows that the characters' ink takes in this font, drawn as the label
 // draws them, black on white.
-std::optional<InkRows> measureInk(const QFont& font, const QString& characters) {
+std::optional<InkRows> MeasureInk(const QFont& font, const QString& characters) {
     const QFontMetrics metrics(font);
     const int line = std::max(1, metrics.height());
     QImage image(metrics.horizontalAdvance(characters) + 2 * line, 4 * line, QImage::Format_RGB32);
@@ -80,13 +80,13 @@ const CellGridLabel::Page& CellGridLabel::page() const {
         return page_;
     Page page;
     page.text = current;
-    const std::vector<std::u32string> lines = gridLines(current);
+    const std::vector<std::u32string> lines = GridLines(current);
     page.lines = static_cast<int>(lines.size());
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::u32string& line = lines[l];
         const int lineNumber = static_cast<int>(l) + 1;
-        const std::vector<int> starts = cellgrid::startCells(line);
-        page.widestLine = std::max(page.widestLine, cellgrid::cellCount(line));
+        const std::vector<int> starts = cellgrid::StartCells(line);
+        page.widestLine = std::max(page.widestLine, cellgrid::CellCount(line));
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char32_t c = line[i];
             if (c == U' ')
@@ -101,7 +101,7 @@ const CellGridLabel::Page& CellGridLabel::page() const {
                 i = end - 1;
                 continue;
             }
-            page.glyphs.push_back({c, lineNumber, starts[i], cellgrid::cellsOf(c)});
+            page.glyphs.push_back({c, lineNumber, starts[i], cellgrid::CellsOf(c)});
         }
     }
     page_ = std::move(page);
@@ -162,7 +162,7 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
     std::optional<InkRows> ink;
     for (int size = largest; size >= largest / 2; --size) {
         glyphs.setPixelSize(size);
-        ink = measureInk(glyphs, characters);
+        ink = MeasureInk(glyphs, characters);
         if (!ink || ink->height <= InkRowsPerLine)
             break;
     }

@@ -54,7 +54,7 @@ QString FieldTip::recoveryText() const {
                                  date.day(),
                                  full.time().hour(),
                                  full.time().minute()};
-    return toQString(
+    return ToQString(
         recoverytip::TipText(std::string_view(utf8.constData(), utf8.size()), *wait, at));
 }
 

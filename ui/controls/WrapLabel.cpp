@@ -7,7 +7,7 @@
 namespace ui {
 namespace {
 
-void layOut(QTextLayout& layout, qreal width) {
+void LayOut(QTextLayout& layout, qreal width) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -25,7 +25,7 @@ WrapLabel::WrapLabel(QWidget* parent) : QLabel(parent) {
 
 QStringList WrapLabel::lines() const {
     QTextLayout layout(text(), font());
-    layOut(layout, width());
+    LayOut(layout, width());
     QStringList result;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -36,7 +36,7 @@ QStringList WrapLabel::lines() const {
 
 void WrapLabel::paintEvent(QPaintEvent*) {
     QTextLayout layout(text(), font());
-    layOut(layout, width());
+    LayOut(layout, width());
     const int lineCount = layout.lineCount();
     // The lines stand as a block in the middle, like a one-line label's text.
     const int blockTop = std::max(0, (height() - lineCount * LinePitch) / 2);

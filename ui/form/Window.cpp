@@ -15,7 +15,7 @@ namespace {
 
 // Field texts are nearly always ASCII numbers: those are copied straight into
 // the string, without the intermediate QByteArray that toStdString() makes.
-std::string toUtf8(const QString& text) {
+std::string ToUtf8(const QString& text) {
     std::string ascii(static_cast<std::size_t>(text.size()), '\0');
     const QChar* unit = text.constData();
     for (std::size_t i = 0; i < ascii.size(); ++i) {
@@ -30,7 +30,7 @@ std::string toUtf8(const QString& text) {
 
 Window::Window(const WindowDef& definition, QWidget* parent)
     : QWidget(parent, Qt::Window), definition_(definition) {
-    setObjectName(toQString(definition.name));
+    setObjectName(ToQString(definition.name));
 }
 
 void Window::indexControls(ControlIndex controls) {
@@ -55,13 +55,13 @@ std::string Window::text(std::string_view controlName) const {
         value = group->title();
     else
         qFatal("window %s has no control %s with a text", qPrintable(objectName()),
-               qPrintable(toQString(controlName)));
-    return toUtf8(value);
+               qPrintable(ToQString(controlName)));
+    return ToUtf8(value);
 }
 
 void Window::setText(std::string_view controlName, std::string_view text) {
     QWidget* widget = control(controlName);
-    const QString value = toQString(text);
+    const QString value = ToQString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(value);
         // Show the start of a long result (the leading digits), not its end.
@@ -74,7 +74,7 @@ void Window::setText(std::string_view controlName, std::string_view text) {
         group->setTitle(value);
     } else {
         qFatal("window %s has no control %s with a text", qPrintable(objectName()),
-               qPrintable(toQString(controlName)));
+               qPrintable(ToQString(controlName)));
     }
 }
 

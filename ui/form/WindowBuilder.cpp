@@ -34,13 +34,13 @@ namespace {
 // A window icon from an image resource, read by the reader that its suffix
 // names. Left to guess, Qt would load every image-format plugin to ask each
 // whether it reads the file before it tries its own built-in PNG reader.
-QIcon loadIcon(const QString& path) {
+QIcon LoadIcon(const QString& path) {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
-QColor toColour(Rgb rgb) {
+QColor ToColour(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
@@ -108,26 +108,26 @@ private:
     std::vector<Placed> placed_;
 };
 
-void setTextColour(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
     QPalette palette = widget->palette();
-    palette.setColor(role, toColour(colour));
+    palette.setColor(role, ToColour(colour));
     widget->setPalette(palette);
 }
 
-QLabel* makeLabel(const ControlDef& row) {
+QLabel* MakeLabel(const ControlDef& row) {
     QLabel* label = row.fit == Fit::CellGrid ? new CellGridLabel(nullptr)
                     : row.fit == Fit::Wrap   ? new WrapLabel(nullptr)
                                              : new QLabel;
     label->setTextFormat(Qt::PlainText);
-    label->setText(toQString(row.caption));
+    label->setText(ToQString(row.caption));
     label->setAlignment(look::LabelAlignment);
-    setTextColour(label, QPalette::WindowText, row.colour);
+    SetTextColour(label, QPalette::WindowText, row.colour);
     return label;
 }
 
 // The rectangle a label needs: its own, widened to the right for a Grow
 // caption that would not fit on one line.
-QRect labelRect(const QLabel* label, const ControlDef& row) {
+QRect LabelRect(const QLabel* label, const ControlDef& row) {
     QRect rect(row.left, row.top, row.width, row.height);
     if (row.fit == Fit::Grow) {
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
@@ -136,7 +136,7 @@ QRect labelRect(const QLabel* label, const ControlDef& row) {
     return rect;
 }
 
-QWidget* makeControl(Window& window, const ControlDef& row) {
+QWidget* MakeControl(Window& window, const ControlDef& row) {
     const auto bound = [&window, &row]() -> std::function<void()> {
         if (!row.handler)
             return {};
@@ -147,10 +147,10 @@ QWidget* makeControl(Window& window, const ControlDef& row) {
     case Kind::EditBox: {
         auto* edit = new QLineEdit;
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, toColour(row.colour));
+        palette.setColor(QPalette::Text, ToColour(row.colour));
         palette.setColor(QPalette::Base, Qt::white);
         edit->setPalette(palette);
-        edit->setAccessibleName(toQString(row.accessibleName));
+        edit->setAccessibleName(ToQString(row.accessibleName));
         CentreTextLine(*edit, row.height);
         if (row.visible)
             new FieldTip(*edit, row.tip);
@@ -159,23 +159,23 @@ QWidget* makeControl(Window& window, const ControlDef& row) {
         return edit;
     }
     case Kind::Label:
-        return makeLabel(row);
+        return MakeLabel(row);
     case Kind::Button: {
-        auto* button = new QPushButton(toQString(row.caption));
+        auto* button = new QPushButton(ToQString(row.caption));
         button->setAutoDefault(false);
-        setTextColour(button, QPalette::ButtonText, row.colour);
+        SetTextColour(button, QPalette::ButtonText, row.colour);
         if (bound)
             QObject::connect(button, &QPushButton::clicked, button, bound);
         return button;
     }
     case Kind::GroupBox: {
-        auto* group = new QGroupBox(toQString(row.caption));
-        setTextColour(group, QPalette::WindowText, row.colour);
+        auto* group = new QGroupBox(ToQString(row.caption));
+        SetTextColour(group, QPalette::WindowText, row.colour);
         return group;
     }
     case Kind::TabControl: {
         auto* tabs = new QTabWidget;
-        for (const QString& title : toQString(row.caption).split(QLatin1Char('|')))
+        for (const QString& title : ToQString(row.caption).split(QLatin1Char('|')))
             tabs->addTab(new QWidget, title);
         if (bound)
             QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [bound](int) { bound(); });
@@ -184,7 +184,7 @@ QWidget* makeControl(Window& window, const ControlDef& row) {
     case Kind::PictureBox: {
         auto* picture = new QLabel;
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        auto* movie = new QMovie(toQString(row.caption), QByteArray(), picture);
+        auto* movie = new QMovie(ToQString(row.caption), QByteArray(), picture);
         picture->setMovie(movie);
         movie->start();
         if (bound)
@@ -198,11 +198,11 @@ QWidget* makeControl(Window& window, const ControlDef& row) {
         return area;
     }
     }
-    qFatal("control %s has an unknown kind", qPrintable(toQString(row.name)));
+    qFatal("control %s has an unknown kind", qPrintable(ToQString(row.name)));
 }
 
 // Where a row lies in the window's client area, from the table alone.
-QRect absoluteRect(const WindowDef& definition, const ControlDef& row) {
+QRect AbsoluteRect(const WindowDef& definition, const ControlDef& row) {
     QRect rect(row.left, row.top, row.width, row.height);
     std::string_view container = row.container;
     while (!container.empty()) {
@@ -219,7 +219,7 @@ QRect absoluteRect(const WindowDef& definition, const ControlDef& row) {
 // Tab goes through the visible edit boxes and buttons in reading order: line
 // by line from the top, left to right within a line. A control belongs to the
 // line of the first control whose height spans its vertical centre.
-void setReadingTabOrder(Window& window) {
+void SetReadingTabOrder(Window& window) {
     const WindowDef& definition = window.definition();
     struct Stop {
         QRect rect;
@@ -229,7 +229,7 @@ void setReadingTabOrder(Window& window) {
     for (const ControlDef& row : definition.controls) {
         if (!row.visible || (row.kind != Kind::EditBox && row.kind != Kind::Button))
             continue;
-        stops.push_back({absoluteRect(definition, row), window.control(row.name)});
+        stops.push_back({AbsoluteRect(definition, row), window.control(row.name)});
     }
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return a.rect.center().y() < b.rect.center().y();
@@ -252,10 +252,10 @@ void setReadingTabOrder(Window& window) {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void applyWindowSettings(Window& window, const WindowDef& definition) {
-    window.setWindowTitle(toQString(definition.caption));
+void ApplyWindowSettings(Window& window, const WindowDef& definition) {
+    window.setWindowTitle(ToQString(definition.caption));
     if (!definition.icon.empty())
-        window.setWindowIcon(loadIcon(toQString(definition.icon)));
+        window.setWindowIcon(LoadIcon(ToQString(definition.icon)));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (definition.settings.minimizeBox)
@@ -267,10 +267,10 @@ void applyWindowSettings(Window& window, const WindowDef& definition) {
 }
 
 // What is wrong with the table, for the fatal message.
-QString describeFault(const WindowDef& definition, const TableFinding& found) {
+QString DescribeFault(const WindowDef& definition, const TableFinding& found) {
     const ControlDef& row = definition.controls[found.row];
-    const QString name = toQString(row.name);
-    const QString container = toQString(row.container);
+    const QString name = ToQString(row.name);
+    const QString container = ToQString(row.container);
     switch (found.fault) {
     case TableFault::None:
         break;
@@ -291,7 +291,7 @@ QString describeFault(const WindowDef& definition, const TableFinding& found) {
             .arg(row.container.empty() ? QStringLiteral("the window") : container);
     case TableFault::DefaultButtonNotAButton:
         return QStringLiteral("%1 names %2 as its default button, which is no button of the window")
-            .arg(name, toQString(row.defaultButton));
+            .arg(name, ToQString(row.defaultButton));
     case TableFault::DefaultButtonNotOnAnEditBox:
         return QStringLiteral("%1 has a default button but is no edit box").arg(name);
     }
@@ -301,20 +301,20 @@ QString describeFault(const WindowDef& definition, const TableFinding& found) {
 // The program's own tables are checked by the compiler (TableCheck.h); any
 // other table with a fault, a test's say, stops the program before a widget
 // is made: it is a fault of the program, never a run-time condition.
-void checkTable(const WindowDef& definition) {
+void CheckTable(const WindowDef& definition) {
     const TableFinding found = FindTableFault(definition.controls);
     if (found.fault != TableFault::None)
-        qFatal("window %s: %s", qPrintable(toQString(definition.name)),
-               qPrintable(describeFault(definition, found)));
+        qFatal("window %s: %s", qPrintable(ToQString(definition.name)),
+               qPrintable(DescribeFault(definition, found)));
 }
 
 // Every control of the table as a child of the window, named and bound to
 // its handler, not yet placed.
-Window::ControlIndex makeControls(Window& window) {
+Window::ControlIndex MakeControls(Window& window) {
     Window::ControlIndex made;
     for (const ControlDef& row : window.definition().controls) {
-        QWidget* control = makeControl(window, row);
-        control->setObjectName(toQString(row.name));
+        QWidget* control = MakeControl(window, row);
+        control->setObjectName(ToQString(row.name));
         control->setParent(&window);
         made.emplace(row.name, control);
     }
@@ -325,7 +325,7 @@ Window::ControlIndex makeControls(Window& window) {
 // the style puts it, so the page's placer keeps the control where the row
 // measures it from: the tab control.
 using Placers = std::map<QTabWidget*, TabPagePlacer*>;
-void putInContainer(QWidget* control, QWidget* container, const ControlDef& row, QRect rect,
+void PutInContainer(QWidget* control, QWidget* container, const ControlDef& row, QRect rect,
                     Placers& placers) {
     auto* tabs = qobject_cast<QTabWidget*>(container);
     QWidget* parent = tabs ? tabs->widget(row.page) : container;
@@ -342,16 +342,16 @@ void putInContainer(QWidget* control, QWidget* container, const ControlDef& row,
 // Each control into its container at its row's place, shown or hidden. A
 // container may come after its controls in a table, so this runs once every
 // widget exists. A press area ends up above whatever it covers.
-void placeControls(Window& window) {
+void PlaceControls(Window& window) {
     std::vector<QWidget*> raised;
     Placers placers;
     for (const ControlDef& row : window.definition().controls) {
         QWidget* control = window.control(row.name);
         QRect rect(row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control); label && row.kind == Kind::Label)
-            rect = labelRect(label, row);
+            rect = LabelRect(label, row);
         QWidget* container = row.container.empty() ? &window : window.control(row.container);
-        putInContainer(control, container, row, rect, placers);
+        PutInContainer(control, container, row, rect, placers);
 
         if (row.pointer == Pointer::Hand)
             control->setCursor(Qt::PointingHandCursor);
@@ -364,7 +364,7 @@ void placeControls(Window& window) {
 }
 
 // Enter in an edit box runs its default button; Tab goes in reading order.
-void connectControls(Window& window) {
+void ConnectControls(Window& window) {
     for (const ControlDef& row : window.definition().controls) {
         if (row.defaultButton.empty())
             continue;
@@ -372,18 +372,18 @@ void connectControls(Window& window) {
         auto* button = window.controlAs<QPushButton>(row.defaultButton);
         QObject::connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
     }
-    setReadingTabOrder(window);
+    SetReadingTabOrder(window);
 }
 
 } // namespace
 
 std::unique_ptr<Window> BuildWindow(const WindowDef& definition) {
-    checkTable(definition);
+    CheckTable(definition);
     auto window = std::make_unique<Window>(definition);
-    applyWindowSettings(*window, definition);
-    window->indexControls(makeControls(*window));
-    placeControls(*window);
-    connectControls(*window);
+    ApplyWindowSettings(*window, definition);
+    window->indexControls(MakeControls(*window));
+    PlaceControls(*window);
+    ConnectControls(*window);
     return window;
 }
 

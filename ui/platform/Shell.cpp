@@ -8,7 +8,7 @@
 namespace ui {
 
 void OpenWebAddress(std::string_view host) {
-    const QString address = QStringLiteral("https://") + toQString(host) + QLatin1Char('/');
+    const QString address = QStringLiteral("https://") + ToQString(host) + QLatin1Char('/');
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-inline QString toQString(std::string_view utf8) {
+inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

@@ -16,7 +16,7 @@ Window& StartProgram() {
     std::fesetenv(FE_DFL_ENV);
 
     // Lets a desktop tie the running window to the launcher entry and icon.
-    QGuiApplication::setDesktopFileName(toQString(identity::AppId));
+    QGuiApplication::setDesktopFileName(ToQString(identity::AppId));
     return LoadStartWindow(windows::MainWindow());
 }
 

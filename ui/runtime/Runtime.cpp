@@ -53,7 +53,7 @@ Runtime::~Runtime() {
     application_.reset();
 }
 
-Runtime& Runtime::Running() {
+Runtime& Runtime::running() {
     auto* application = dynamic_cast<Application*>(QCoreApplication::instance());
     if (!application)
         qFatal("no runtime is running");
@@ -135,27 +135,27 @@ void Runtime::disposeWindow(const WindowDef& definition) {
 }
 
 Window& LoadStartWindow(const WindowDef& definition) {
-    return Runtime::Running().loadStartWindow(definition);
+    return Runtime::running().loadStartWindow(definition);
 }
 
 int RunMessageLoop() {
-    return Runtime::Running().runMessageLoop();
+    return Runtime::running().runMessageLoop();
 }
 
 int EndProgram(int exitCode) {
-    return Runtime::Running().endProgram(exitCode);
+    return Runtime::running().endProgram(exitCode);
 }
 
 Window* OpenWindow(const WindowDef& definition) {
-    return Runtime::Running().openWindow(definition);
+    return Runtime::running().openWindow(definition);
 }
 
 Window& LoadWindow(const WindowDef& definition) {
-    return Runtime::Running().loadWindow(definition);
+    return Runtime::running().loadWindow(definition);
 }
 
 void DisposeWindow(const WindowDef& definition) {
-    Runtime::Running().disposeWindow(definition);
+    Runtime::running().disposeWindow(definition);
 }
 
 } // namespace ui

@@ -41,7 +41,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // The runtime that is running; stops the program when there is none.
-    static Runtime& Running();
+    static Runtime& running();
 
     // The operations of the same names below, on this runtime.
     Window& loadStartWindow(const WindowDef& definition);

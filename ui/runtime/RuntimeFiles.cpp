@@ -50,24 +50,24 @@ void Runtime::removeFile(const std::string& path) {
 }
 
 std::string ProgramDirectory() {
-    return Runtime::Running().programDirectory();
+    return Runtime::running().programDirectory();
 }
 
 void WriteBytesToFile(const std::string& path, std::span<const char> bytes) {
-    Runtime::Running().writeBytesToFile(path, bytes);
+    Runtime::running().writeBytesToFile(path, bytes);
 }
 
 void RemoveFile(const std::string& path) {
-    Runtime::Running().removeFile(path);
+    Runtime::running().removeFile(path);
 }
 
 const OwnFiles& FilesWrittenByThisProcess() {
-    return Runtime::Running().filesWritten();
+    return Runtime::running().filesWritten();
 }
 
 namespace seams {
 void OverrideProgramDirectory(std::optional<std::string> directory) {
-    Runtime::Running().overrideProgramDirectory(std::move(directory));
+    Runtime::running().overrideProgramDirectory(std::move(directory));
 }
 } // namespace seams
 

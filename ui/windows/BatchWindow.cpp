@@ -64,7 +64,7 @@ constexpr int UnitLabelLeft = 312, UnitLabelWidth = 16;
 
 // The k-th gem row of the table draws the fields of the k-th row of the
 // calculation.
-constexpr std::array<ControlDef, 6> expand(const GemRow& row,
+constexpr std::array<ControlDef, 6> Expand(const GemRow& row,
                                            const calc::batch_window::Row& fields) {
     using namespace rows;
     return {{
@@ -130,12 +130,12 @@ constexpr int TallFieldHeight = 24;
 
 constexpr std::size_t ControlCount = GemRows.size() * 6 + TotalsAndButtons.size() + ScratchCount;
 
-constexpr std::array<ControlDef, ControlCount> makeControls() {
+constexpr std::array<ControlDef, ControlCount> MakeControls() {
     static_assert(GemRows.size() == Rows.size());
     std::array<ControlDef, ControlCount> controls{};
     std::size_t at = 0;
     for (std::size_t row = 0; row < GemRows.size(); ++row)
-        for (const ControlDef& control : expand(GemRows[row], Rows[row]))
+        for (const ControlDef& control : Expand(GemRows[row], Rows[row]))
             controls[at++] = control;
     for (const ControlDef& control : TotalsAndButtons)
         controls[at++] = control;
@@ -151,7 +151,7 @@ constexpr std::array<ControlDef, ControlCount> makeControls() {
     return controls;
 }
 
-constexpr std::array<ControlDef, ControlCount> Controls = makeControls();
+constexpr std::array<ControlDef, ControlCount> Controls = MakeControls();
 static_assert(Controls.size() == 131);
 static_assert(IsSoundTable(Controls));
 

@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-std::string skinFilePath() {
+std::string SkinFilePath() {
     return ProgramDirectory() + std::string(identity::SkinFileName);
 }
 
@@ -30,9 +30,9 @@ QByteArray EmbeddedSkin() {
 
 void ApplyEmbeddedSkin(Window&) {
     const QByteArray skin = EmbeddedSkin();
-    WriteBytesToFile(skinFilePath(), std::span<const char>(skin.constData(),
+    WriteBytesToFile(SkinFilePath(), std::span<const char>(skin.constData(),
                                                            static_cast<std::size_t>(skin.size())));
-    const std::string path = skinFilePath();
+    const std::string path = SkinFilePath();
     ApplySkinFile(path);
     RemoveFile(path);
 }
