@@ -90,6 +90,20 @@ mapfile -t suites < <(grep -v '^$' "$build/tests/gtest-suites.txt")
 # The suites carry Qt, its plugins and the compiler's runtime inside, as the
 # program does; the offscreen platform is their default
 # (tests/support/QtTestEnvironment.h).
+
+# Unix symbolic links at the skin's path, made from this side since Wine
+# makes no Windows links: to a file, to a directory and to an empty one, each
+# in a program folder of its own (tests/ui/SkinFileTest.cpp).
+links=$drive_c/tollimar-links
+skin_name=$(source "$build/identity.sh" && echo "$skin_file")
+mkdir -p "$links/file" "$links/dir" "$links/empty-dir" "$links/targets/folder" "$links/targets/empty"
+printf 'keep me' >"$links/targets/precious.txt"
+printf 'inside' >"$links/targets/folder/inside"
+ln -s ../targets/precious.txt "$links/file/$skin_name"
+ln -s ../targets/folder "$links/dir/$skin_name"
+ln -s ../targets/empty "$links/empty-dir/$skin_name"
+export TOLLIMAR_WINE_LINKS
+TOLLIMAR_WINE_LINKS=$(windows_path "$links")
 status=0
 for suite in "${suites[@]}"; do
     echo "-- $(basename "$suite")"
