@@ -207,27 +207,27 @@ TEST_F(SkinAtStartUp, ReachesAWindowOpenedLater) {
 }
 
 #ifdef Q_OS_WIN
-std::wstring wide(const QString& path) {
+std::wstring Wide(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
 // The names in a folder, the dot entries left out.
-QStringList namesIn(const QString& folder) {
+QStringList NamesIn(const QString& folder) {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A junction at LINK to the directory TARGET, as mklink /J makes it.
-bool makeJunction(const QString& link, const QString& target) {
+bool MakeJunction(const QString& link, const QString& target) {
     if (!QDir().mkdir(link))
         return false;
     const HANDLE folder =
-        CreateFileW(wide(link).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+        CreateFileW(Wide(link).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                     FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == INVALID_HANDLE_VALUE)
         return false;
-    const std::wstring substitute = L"\\??\\" + wide(target);
-    const std::wstring print = wide(target);
+    const std::wstring substitute = L"\\??\\" + Wide(target);
+    const std::wstring print = Wide(target);
     // REPARSE_DATA_BUFFER with its MountPointReparseBuffer: the tag, the
     // data's length, a reserved word, then four offsets and lengths in bytes
     // into the two NUL-ended names that follow.
@@ -269,7 +269,7 @@ protected:
     void SetUp() override { qApp->setStyleSheet(QString()); }
     void TearDown() override {
         DisposeWindow(windows::MainWindow());
-        uitest::settle();
+        uitest::Settle();
         qApp->setStyleSheet(QString());
     }
     uitest::ScratchProgramDirectory directory;
@@ -286,31 +286,31 @@ TEST_P(SkinAtAWindowsLink, IsRemovedItselfAndTheSkinApplied) {
     bool made = false;
     switch (GetParam()) {
     case WindowsLink::ToFile:
-        made = CreateSymbolicLinkW(wide(skin).c_str(), wide(file).c_str(),
+        made = CreateSymbolicLinkW(Wide(skin).c_str(), Wide(file).c_str(),
                                    SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
         break;
     case WindowsLink::ToDirectory:
-        made = CreateSymbolicLinkW(wide(skin).c_str(), wide(folder).c_str(),
+        made = CreateSymbolicLinkW(Wide(skin).c_str(), Wide(folder).c_str(),
                                    SYMBOLIC_LINK_FLAG_DIRECTORY |
                                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
         break;
     case WindowsLink::Junction:
-        made = makeJunction(skin, folder);
+        made = MakeJunction(skin, folder);
         break;
     }
     // Wine's CreateSymbolicLinkW reports success and makes nothing.
-    if (!made || GetFileAttributesW(wide(skin).c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (!made || GetFileAttributesW(Wide(skin).c_str()) == INVALID_FILE_ATTRIBUTES)
         GTEST_SKIP() << "this system makes no such link here";
 
     Window& main = LoadStartWindow(windows::MainWindow());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(EmbeddedSkin()))
         << "the link stayed in the way";
-    EXPECT_FALSE(standsAt(skin));
-    EXPECT_TRUE(namesIn(directory.path()).isEmpty())
-        << namesIn(directory.path()).join(u' ').toStdString();
+    EXPECT_FALSE(StandsAt(skin));
+    EXPECT_TRUE(NamesIn(directory.path()).isEmpty())
+        << NamesIn(directory.path()).join(u' ').toStdString();
     EXPECT_EQ(ReadAll(file), QByteArray("keep me"));
-    EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("inside")});
+    EXPECT_EQ(NamesIn(folder), QStringList{QStringLiteral("inside")});
     EXPECT_EQ(ReadAll(folder + QStringLiteral("/inside")), QByteArray("inside"));
 }
 
@@ -356,8 +356,8 @@ protected:
 TEST_F(SkinAtAUnixLink, ToAFileIsReplacedAndItsTargetKept) {
     startIn(QStringLiteral("file"));
     EXPECT_TRUE(skinApplied());
-    EXPECT_TRUE(namesIn(links + QStringLiteral("/file")).isEmpty())
-        << namesIn(links + QStringLiteral("/file")).join(u' ').toStdString();
+    EXPECT_TRUE(NamesIn(links + QStringLiteral("/file")).isEmpty())
+        << NamesIn(links + QStringLiteral("/file")).join(u' ').toStdString();
     EXPECT_EQ(ReadAll(links + QStringLiteral("/targets/precious.txt")), QByteArray("keep me"));
     calculates();
 }
@@ -367,9 +367,9 @@ TEST_F(SkinAtAUnixLink, ToAFileIsReplacedAndItsTargetKept) {
 TEST_F(SkinAtAUnixLink, ToADirectoryIsNotFollowed) {
     startIn(QStringLiteral("dir"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(namesIn(links + QStringLiteral("/dir")),
-              QStringList{toQString(identity::SkinFileName)});
-    EXPECT_EQ(namesIn(links + QStringLiteral("/targets/folder")),
+    EXPECT_EQ(NamesIn(links + QStringLiteral("/dir")),
+              QStringList{ToQString(identity::SkinFileName)});
+    EXPECT_EQ(NamesIn(links + QStringLiteral("/targets/folder")),
               QStringList{QStringLiteral("inside")});
     EXPECT_EQ(ReadAll(links + QStringLiteral("/targets/folder/inside")), QByteArray("inside"));
     calculates();
@@ -378,8 +378,8 @@ TEST_F(SkinAtAUnixLink, ToADirectoryIsNotFollowed) {
 TEST_F(SkinAtAUnixLink, ToAnEmptyDirectoryIsNotFollowed) {
     startIn(QStringLiteral("empty-dir"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(namesIn(links + QStringLiteral("/empty-dir")),
-              QStringList{toQString(identity::SkinFileName)});
+    EXPECT_EQ(NamesIn(links + QStringLiteral("/empty-dir")),
+              QStringList{ToQString(identity::SkinFileName)});
     EXPECT_TRUE(QFileInfo(links + QStringLiteral("/targets/empty")).isDir())
         << "the link's target was removed";
     calculates();
