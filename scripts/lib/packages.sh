@@ -36,7 +36,7 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file binutils x11-utils)
 # building Debian's qt6-base source for Windows takes (dpkg-source unpacks it;
 # Qt's own tools come from the native Qt above).
 WINDOWS_BUILD_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                        dpkg-dev xz-utils perl googletest)
+                        dpkg-dev xz-utils perl googletest jq)
 # The Windows checks: Wine to run what the cross build makes, the CJK face cut
 # out of its collection for Qt's Windows font loader, and the clipboard and
 # screenshots for driving the Windows program under Xvfb (xdotool above).

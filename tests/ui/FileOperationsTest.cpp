@@ -12,12 +12,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -180,20 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideCase{"DirectoryNotFoundRoot", "", "@皮肤.skn"}),
     [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
 
+#ifdef Q_OS_LINUX
 // The files this process holds open: each written file is held until it is
 // removed, and no longer.
 std::size_t HeldFiles() {
-#ifdef Q_OS_LINUX
     return static_cast<std::size_t>(
         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System).size());
-#elif defined(Q_OS_WIN)
-    DWORD handles = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &handles);
-    return handles;
-#else
-    return 0;
-#endif
 }
+#endif
 
 // A second write to the same path replaces the first file: reading back gives
 // the second bytes, and the first file is let go.
@@ -201,14 +189,22 @@ TEST(OwnFiles, ASecondWriteToThePathForgetsTheFirstFile) {
     uitest::ScratchProgramDirectory dir;
     const std::string path = dir.skinFile().toStdString();
     ui::OwnFiles files;
+#ifdef Q_OS_LINUX
     const std::size_t heldBefore = HeldFiles();
+#endif
+    // On Windows a first file still held keeps the second from taking the
+    // path at all.
     ASSERT_TRUE(files.write(path, std::string("the first and longer bytes")));
     ASSERT_TRUE(files.write(path, std::string("second")));
     EXPECT_EQ(files.contents(path), std::optional<std::string>("second"));
     EXPECT_EQ(ReadAll(dir.skinFile()), QByteArray("second"));
+#ifdef Q_OS_LINUX
     EXPECT_EQ(HeldFiles(), heldBefore + 1) << "the first file is still held";
+#endif
     files.remove(path);
+#ifdef Q_OS_LINUX
     EXPECT_EQ(HeldFiles(), heldBefore);
+#endif
     EXPECT_FALSE(files.contents(path));
     EXPECT_FALSE(QFileInfo::exists(dir.skinFile()));
 }

@@ -16,12 +16,21 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <winioctl.h>
 #endif
 
 namespace {
@@ -197,6 +206,186 @@ TEST_F(SkinAtStartUp, ReachesAWindowOpenedLater) {
     EXPECT_EQ(picture.pixelColor(outsideThePicture), skinGround);
 }
 
+#ifdef Q_OS_WIN
+std::wstring Wide(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// The names in a folder, the dot entries left out.
+QStringList NamesIn(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A junction at LINK to the directory TARGET, as mklink /J makes it.
+bool MakeJunction(const QString& link, const QString& target) {
+    if (!QDir().mkdir(link))
+        return false;
+    const HANDLE folder =
+        CreateFileW(Wide(link).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
+        return false;
+    const std::wstring substitute = L"\\??\\" + Wide(target);
+    const std::wstring print = Wide(target);
+    // REPARSE_DATA_BUFFER with its MountPointReparseBuffer: the tag, the
+    // data's length, a reserved word, then four offsets and lengths in bytes
+    // into the two NUL-ended names that follow.
+    std::vector<unsigned char> buffer(16 + (substitute.size() + print.size() + 2) * 2);
+    const auto put16 = [&](std::size_t at, std::size_t value) {
+        const auto word = static_cast<WORD>(value);
+        std::memcpy(buffer.data() + at, &word, sizeof word);
+    };
+    const DWORD tag = IO_REPARSE_TAG_MOUNT_POINT;
+    std::memcpy(buffer.data(), &tag, sizeof tag);
+    put16(4, buffer.size() - 8);
+    put16(8, 0);
+    put16(10, substitute.size() * 2);
+    put16(12, (substitute.size() + 1) * 2);
+    put16(14, print.size() * 2);
+    std::memcpy(buffer.data() + 16, substitute.c_str(), (substitute.size() + 1) * 2);
+    std::memcpy(buffer.data() + 16 + (substitute.size() + 1) * 2, print.c_str(),
+                (print.size() + 1) * 2);
+    DWORD returned = 0;
+    const bool made =
+        DeviceIoControl(folder, FSCTL_SET_REPARSE_POINT, buffer.data(),
+                        static_cast<DWORD>(buffer.size()), nullptr, 0, &returned, nullptr) != 0;
+    CloseHandle(folder);
+    if (!made)
+        QDir().rmdir(link);
+    return made;
+}
+
+// A link that Windows itself makes at the skin's path, to a file or to a
+// directory, or a junction: the program removes the link itself and never
+// what it leads to, applies its skin and leaves nothing at the path. Making a
+// symbolic link needs developer mode or a right that a player may lack, and
+// Wine makes none (a link made there from the Linux side stands in, below);
+// where none can be made the case is skipped.
+enum class WindowsLink { ToFile, ToDirectory, Junction };
+
+class SkinAtAWindowsLink : public ::testing::TestWithParam<WindowsLink> {
+protected:
+    void SetUp() override { qApp->setStyleSheet(QString()); }
+    void TearDown() override {
+        DisposeWindow(windows::MainWindow());
+        uitest::Settle();
+        qApp->setStyleSheet(QString());
+    }
+    uitest::ScratchProgramDirectory directory;
+    QTemporaryDir elsewhere;
+};
+
+TEST_P(SkinAtAWindowsLink, IsRemovedItselfAndTheSkinApplied) {
+    const QString skin = directory.skinFile();
+    const QString file = elsewhere.filePath(QStringLiteral("precious.txt"));
+    const QString folder = elsewhere.filePath(QStringLiteral("folder"));
+    WriteFile(file, "keep me");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteFile(folder + QStringLiteral("/inside"), "inside");
+    bool made = false;
+    switch (GetParam()) {
+    case WindowsLink::ToFile:
+        made = CreateSymbolicLinkW(Wide(skin).c_str(), Wide(file).c_str(),
+                                   SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+        break;
+    case WindowsLink::ToDirectory:
+        made = CreateSymbolicLinkW(Wide(skin).c_str(), Wide(folder).c_str(),
+                                   SYMBOLIC_LINK_FLAG_DIRECTORY |
+                                       SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+        break;
+    case WindowsLink::Junction:
+        made = MakeJunction(skin, folder);
+        break;
+    }
+    // Wine's CreateSymbolicLinkW reports success and makes nothing.
+    if (!made || GetFileAttributesW(Wide(skin).c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "this system makes no such link here";
+
+    Window& main = LoadStartWindow(windows::MainWindow());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(EmbeddedSkin()))
+        << "the link stayed in the way";
+    EXPECT_FALSE(StandsAt(skin));
+    EXPECT_TRUE(NamesIn(directory.path()).isEmpty())
+        << NamesIn(directory.path()).join(u' ').toStdString();
+    EXPECT_EQ(ReadAll(file), QByteArray("keep me"));
+    EXPECT_EQ(NamesIn(folder), QStringList{QStringLiteral("inside")});
+    EXPECT_EQ(ReadAll(folder + QStringLiteral("/inside")), QByteArray("inside"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SkinAtAWindowsLink,
+                         ::testing::Values(WindowsLink::ToFile, WindowsLink::ToDirectory,
+                                           WindowsLink::Junction),
+                         [](const ::testing::TestParamInfo<WindowsLink>& info) {
+                             switch (info.param) {
+                             case WindowsLink::ToFile:
+                                 return std::string("ToAFile");
+                             case WindowsLink::ToDirectory:
+                                 return std::string("ToADirectory");
+                             case WindowsLink::Junction:
+                                 return std::string("Junction");
+                             }
+                             return std::string();
+                         });
+
+// Under Wine the links are Unix symbolic links that the Linux side made in
+// the prefix before the suite started (scripts/lib/windows-wine.sh): in
+// TOLLIMAR_WINE_LINKS, the folders file/, dir/ and empty-dir/ each hold one
+// at the skin's path, to targets/precious.txt, to targets/folder/ (which
+// holds a file) and to targets/empty/. Wine follows a Unix link that a file
+// or a directory is removed through, so the program must never remove one
+// by its name.
+class SkinAtAUnixLink : public SkinAtStartUp {
+protected:
+    void SetUp() override {
+        SkinAtStartUp::SetUp();
+        links = QDir::fromNativeSeparators(qEnvironmentVariable("TOLLIMAR_WINE_LINKS"));
+        if (links.isEmpty())
+            GTEST_SKIP() << "no Unix links were prepared (TOLLIMAR_WINE_LINKS)";
+    }
+    void startIn(const QString& folder) {
+        seams::OverrideProgramDirectory(
+            QDir::toNativeSeparators(links + QLatin1Char('/') + folder + QLatin1Char('/'))
+                .toStdString());
+        start();
+    }
+    QString links;
+};
+
+TEST_F(SkinAtAUnixLink, ToAFileIsReplacedAndItsTargetKept) {
+    startIn(QStringLiteral("file"));
+    EXPECT_TRUE(skinApplied());
+    EXPECT_TRUE(NamesIn(links + QStringLiteral("/file")).isEmpty())
+        << NamesIn(links + QStringLiteral("/file")).join(u' ').toStdString();
+    EXPECT_EQ(ReadAll(links + QStringLiteral("/targets/precious.txt")), QByteArray("keep me"));
+    calculates();
+}
+
+// Wine offers no way to remove a Unix link to a directory by itself: it
+// stays, unfollowed, and the program starts without its skin.
+TEST_F(SkinAtAUnixLink, ToADirectoryIsNotFollowed) {
+    startIn(QStringLiteral("dir"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(NamesIn(links + QStringLiteral("/dir")),
+              QStringList{ToQString(identity::SkinFileName)});
+    EXPECT_EQ(NamesIn(links + QStringLiteral("/targets/folder")),
+              QStringList{QStringLiteral("inside")});
+    EXPECT_EQ(ReadAll(links + QStringLiteral("/targets/folder/inside")), QByteArray("inside"));
+    calculates();
+}
+
+TEST_F(SkinAtAUnixLink, ToAnEmptyDirectoryIsNotFollowed) {
+    startIn(QStringLiteral("empty-dir"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(NamesIn(links + QStringLiteral("/empty-dir")),
+              QStringList{ToQString(identity::SkinFileName)});
+    EXPECT_TRUE(QFileInfo(links + QStringLiteral("/targets/empty")).isDir())
+        << "the link's target was removed";
+    calculates();
+}
+#endif
+
 struct SkinFileCase {
     const char* name;
     QByteArray content; // empty: no file at all
@@ -254,14 +443,16 @@ protected:
         return "/* tollimar-skin 1 */\nQWidget { background-color: red; }";
     }
     // Takes our file's name away, as anyone who may write to a shared folder
-    // can on POSIX; Windows refuses while the file is open here, which keeps
-    // it ours as well.
-    bool takeAwayItsName() {
+    // can on POSIX. On Windows nobody can while the file is held here, which
+    // is what keeps it ours there: the removal is refused.
+    void takeAwayItsName() {
         const bool taken = QFile::remove(dir.skinFile());
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+        EXPECT_FALSE(taken) << "another process took the name of the file held here";
+        EXPECT_TRUE(QFileInfo::exists(dir.skinFile()));
+#else
         EXPECT_TRUE(taken);
 #endif
-        return taken;
     }
     void writeOurs() {
         WriteBytesToFile(
@@ -281,8 +472,14 @@ TEST_F(ForeignSkinFile, APlantedFileThatThisProcessDidNotWriteIsNeverRead) {
 
 TEST_F(ForeignSkinFile, AFileSwappedInAfterTheWriteIsNeverRead) {
     writeOurs();
-    if (takeAwayItsName())
-        WriteFile(dir.skinFile(), planted());
+    takeAwayItsName();
+#ifdef Q_OS_WIN
+    // Nor can anyone write into it.
+    QFile over(dir.skinFile());
+    EXPECT_FALSE(over.open(QIODevice::WriteOnly)) << "another process opened it for writing";
+#else
+    WriteFile(dir.skinFile(), planted());
+#endif
     ApplySkinFile(path);
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours)) << "only the bytes written here count";
     RemoveFile(path);
@@ -293,9 +490,16 @@ TEST_F(ForeignSkinFile, AFileRenamedInPlaceOfOursIsNeverRead) {
     const QString elsewhere = dir.path() + QStringLiteral("prepared");
     WriteFile(elsewhere, planted());
     writeOurs();
-    if (takeAwayItsName()) {
-        ASSERT_TRUE(QFile::rename(elsewhere, dir.skinFile()));
-    }
+#ifdef Q_OS_WIN
+    // A rename that replaces a file needs the file's name: refused as well.
+    EXPECT_FALSE(MoveFileExW(reinterpret_cast<const wchar_t*>(elsewhere.utf16()),
+                             reinterpret_cast<const wchar_t*>(dir.skinFile().utf16()),
+                             MOVEFILE_REPLACE_EXISTING))
+        << "another file was renamed in place of the one held here";
+#else
+    takeAwayItsName();
+    ASSERT_TRUE(QFile::rename(elsewhere, dir.skinFile()));
+#endif
     ApplySkinFile(path);
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(ours));
 }

@@ -7,6 +7,8 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <cstring>
+#include <vector>
 #include <windows.h>
 #else
 #include <cerrno>
@@ -41,16 +43,82 @@ std::optional<std::wstring> WidePath(const std::string& path) {
     return wide;
 }
 
-// DeleteFileW removes a file or a link itself, and never a directory.
-void RemoveEntry(const std::wstring& path) {
-    DeleteFileW(path.c_str());
-}
-
 HANDLE CreateExclusive(const std::wstring& path) {
     // Nobody else may write to it or take its name while it is open here;
-    // DELETE lets a failed write remove exactly this file.
+    // DELETE lets this process rename it and remove exactly this file.
     return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ,
                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// A new file of this process's own beside the path, under a name that nobody
+// else uses, or an invalid handle.
+HANDLE CreateBeside(const std::wstring& path) {
+    static unsigned made = 0;
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        const std::wstring name = path + L"." + std::to_wstring(GetCurrentProcessId()) + L"." +
+                                  std::to_wstring(++made) + L".new";
+        const HANDLE file = CreateExclusive(name);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Gives the open file the path as its name, replacing a file or a link to a
+// file that stands there: the entry itself goes, never a link's target. A
+// directory stays, and so does a file that someone else holds open.
+bool RenameOnto(HANDLE file, const std::wstring& path) {
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + (path.size() + 1) * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(path.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
+    return SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                      static_cast<DWORD>(buffer.size())) != 0;
+}
+
+// A symbolic link or a junction to a directory is a directory entry, which no
+// rename replaces. It is removed itself, through a handle on the link, never
+// what it leads to; a real directory is never removed.
+bool RemoveDirectoryLink(const std::wstring& path) {
+    const HANDLE link =
+        CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (link == INVALID_HANDLE_VALUE)
+        return false;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    bool removed = false;
+    if (GetFileInformationByHandleEx(link, FileAttributeTagInfo, &tag, sizeof tag) &&
+        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+        (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK ||
+         tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT)) {
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = TRUE;
+        removed = SetFileInformationByHandle(link, FileDispositionInfo, &disposition,
+                                             sizeof disposition) != 0;
+    }
+    CloseHandle(link);
+    return removed;
+}
+
+// Puts the open file in place of whatever file or link stands at the path. A
+// file or link is never removed by its name, since a name may lead elsewhere
+// (Wine, for one, follows a Unix link that stands at the path and removes its
+// target): a file of ours takes the name over, and what stood there is gone.
+bool TakeOver(HANDLE file, const std::wstring& path) {
+    // Windows refuses to replace a read-only file, and so does the program
+    // where a rename would not (Wine's does).
+    const DWORD standing = GetFileAttributesW(path.c_str());
+    if (standing != INVALID_FILE_ATTRIBUTES && (standing & FILE_ATTRIBUTE_READONLY))
+        return false;
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        if (RenameOnto(file, path))
+            return true;
+        RemoveDirectoryLink(path);
+    }
+    return false;
 }
 
 bool WriteAll(HANDLE file, std::span<const char> bytes) {
@@ -271,17 +339,15 @@ void OwnFiles::forget(const std::string& path) {
 bool OwnFiles::write(const std::string& path, std::span<const char> bytes) {
     forget(path);
 #ifdef _WIN32
+    // Written in full under a name of its own first, then given the path: a
+    // reader at the path never finds it cut short.
     const std::optional<std::wstring> wide = WidePath(path);
     if (!wide)
         return false;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < CreateAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        RemoveEntry(*wide);
-        file = CreateExclusive(*wide);
-    }
+    const HANDLE file = CreateBeside(*wide);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    if (!WriteAll(file, bytes)) {
+    if (!WriteAll(file, bytes) || !TakeOver(file, *wide)) {
         Discard(file);
         return false;
     }
@@ -318,11 +384,27 @@ std::optional<std::string> OwnFiles::contents(const std::string& path) const {
 }
 
 void OwnFiles::remove(const std::string& path) {
-    forget(path);
 #ifdef _WIN32
-    if (const std::optional<std::wstring> wide = WidePath(path))
-        RemoveEntry(*wide);
+    // The file written here still has the path as its name: nobody else can
+    // take a name from a file held open without sharing its deletion. It
+    // goes by its handle; anything else at the path is taken over by an empty
+    // file of ours, which then goes the same way.
+    const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                    [&](const Kept& kept) { return kept.path == path; });
+    if (found != kept_.end()) {
+        Discard(found->handle);
+        kept_.erase(found);
+        return;
+    }
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide || GetFileAttributesW(wide->c_str()) == INVALID_FILE_ATTRIBUTES)
+        return;
+    if (const HANDLE empty = CreateBeside(*wide); empty != INVALID_HANDLE_VALUE) {
+        TakeOver(empty, *wide);
+        Discard(empty);
+    }
 #else
+    forget(path);
     if (UsablePath(path))
         RemoveEntry(path);
 #endif

@@ -33,6 +33,10 @@ public:
     // never a link's target), creates the file anew for this user alone and
     // writes every byte. True when the file took them all; otherwise nothing
     // of it is left. Past a file-size limit the write fails as on a full disk.
+    // On Windows the file is written under a name of its own beside the path
+    // and then renamed onto it, which replaces a file or a link to a file
+    // there; a read-only file or a directory stays, and so does the file
+    // that another copy of the program holds.
     bool write(const std::string& path, std::span<const char> bytes);
 
     // The bytes that write() put at the path, read back through the file it
