@@ -156,14 +156,14 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
         if (glyph.character != U'_' && seen.insert(glyph.character).second)
             characters += QString::fromUcs4(&glyph.character, 1);
 
-    constexpr int InkRowsPerLine = LinePitch - 1; // one blank row between lines
+    constexpr int inkRowsPerLine = LinePitch - 1; // one blank row between lines
     QFont glyphs = font();
     const int largest = QFontInfo(font()).pixelSize();
     std::optional<InkRows> ink;
     for (int size = largest; size >= largest / 2; --size) {
         glyphs.setPixelSize(size);
         ink = MeasureInk(glyphs, characters);
-        if (!ink || ink->height <= InkRowsPerLine)
+        if (!ink || ink->height <= inkRowsPerLine)
             break;
     }
     if (ink) {
