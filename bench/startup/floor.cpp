@@ -1,6 +1,9 @@
 // The floor for start-up: the least a Qt Widgets program does to show one
 // window with one label in the program's CJK font (ui/look/Look.h), quitting
-// once the window has painted its first frame.
+// once the window has painted its first frame. Built with
+// TOLLIMAR_BENCH_TITLED_FLOOR it stays open under a title instead, for
+// timings that wait for a titled window on the screen (the Windows program
+// under Wine).
 #include "FirstFrame.h"
 #include "ui/look/Look.h"
 
@@ -24,7 +27,11 @@ int main(int, char** argv) {
     window.resize(200, 60);
     QLabel label(QStringLiteral("体活恢复时间计算"), &window);
     label.move(10, 10);
+#ifdef TOLLIMAR_BENCH_TITLED_FLOOR
+    window.setWindowTitle(QStringLiteral(TOLLIMAR_BENCH_TITLED_FLOOR));
+#else
     new bench::QuitAfterFirstFrame(&window); // owned by the window
+#endif
     window.show();
     return QApplication::exec();
 }
