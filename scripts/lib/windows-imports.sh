@@ -8,8 +8,9 @@ exe=$1
 
 # Windows 10 and 11 carry all of these in System32. The API sets
 # (api-ms-win-core-*) are names that Windows itself resolves to its own DLLs.
+# Qt 6.8's Gui (Debian 13) imports Direct3D 12 as well.
 system_dlls=(
-    advapi32.dll authz.dll comctl32.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll
+    advapi32.dll authz.dll comctl32.dll comdlg32.dll d3d9.dll d3d11.dll d3d12.dll dwmapi.dll
     dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll netapi32.dll
     ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
     userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll
