@@ -39,6 +39,13 @@ for file in LICENSE.txt Qt-LICENSE-LGPL-3.0.txt Qt-LICENSE-GPL-3.0.txt Qt-SOURCE
 done
 grep -q 'Debian source package qt6-base' "$program_dir/Qt-SOURCE.txt" ||
     fail "Qt-SOURCE.txt does not name Qt's source package"
+# The notices cover the compiler's runtime and the libraries that Qt's
+# configure line builds in (-qt-pcre, -qt-freetype, -qt-harfbuzz, -qt-libpng,
+# -qt-zlib), each with its licence text.
+for notice in "GCC RUNTIME LIBRARY EXCEPTION" "Files: mingw-w64-libraries/winpthreads/*" \
+              "PCRE2 10" "Freetype 2 2" "HarfBuzz-NG" "LibPNG" "Data Compression Library (zlib)"; do
+    grep -qF "$notice" "$program_dir/NOTICES.txt" || fail "NOTICES.txt lacks \"$notice\""
+done
 
 # One file: the program is the only binary, and it carries no debug sections.
 binaries=$(find "$program_dir" -type f \( -iname '*.dll' -o -iname '*.exe' \) -printf '%P\n')
