@@ -2,10 +2,9 @@
 # (packages mingw-w64 and g++-mingw-w64-x86-64-posix). The posix flavour
 # provides std::thread, which GoogleTest needs.
 #
-# The program and the Qt it ships with link the compiler's runtime the same
-# way, as DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll), so
-# one C++ runtime serves the whole process; the install copies the three
-# beside the executable.
+# The Qt that the program ships with is static with the compiler's runtime
+# linked in, and the program links it in the same way (cmake/WindowsBuild.cmake),
+# so one C++ runtime serves the whole process and no DLL goes beside it.
 #
 # A build against Qt loads Qt's own toolchain file, which chains to this one
 # and adds Qt's folder to the find root (see CMakePresets.json).

@@ -10,7 +10,11 @@ set(CPACK_PACKAGE_VENDOR "${TOLLIMAR_DEVELOPER_NAME}")
 set(CPACK_PACKAGE_CONTACT "${TOLLIMAR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_STRIP_FILES ON)
+# The Windows program is linked stripped (ui/), and a strip at install time
+# would write the time of the install into its header.
+if(NOT MINGW)
+  set(CPACK_STRIP_FILES ON)
+endif()
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

@@ -1,15 +1,16 @@
 # The Windows side of tollimar.exe: its icon, manifest and version resource,
-# and the install of a folder that runs on a machine without Qt: the
-# executable at its top, the Qt libraries beside it, the plugins it loads
-# below plugins/, a qt.conf that names that folder, and the compiler's runtime
-# DLLs where the compiler needs them. `cpack` zips this folder (Package.cmake).
-#
-# Two routes fill the folder:
-# - MSVC with an official Qt: Qt's deployment tool (windeployqt), run from
-#   Qt's deploy support at install time.
-# - mingw-w64 against the Qt of scripts/lib/windows-qt.sh (no windeployqt):
-#   the libraries and plugins are copied by name from Qt's imported targets,
-#   with libstdc++, libgcc and winpthread from the compiler.
+# and the install of the folder that `cpack` zips (Package.cmake). Two routes
+# fill it:
+# - mingw-w64 against the static Qt of scripts/lib/windows-qt.sh: the one
+#   file tollimar.exe, with Qt, its windows platform and GIF plugins and the
+#   compiler's runtime inside, and the texts that come with what is inside:
+#   the licences, the notices of the code Qt bundles and of the compiler's
+#   runtime (make-notices.sh, from the sources that were built), where Qt's
+#   source is and how it was configured, and how to link the program again
+#   with a changed Qt, which the LGPL-3 asks for.
+# - MSVC with an official, shared Qt: Qt's deployment tool (windeployqt),
+#   run from Qt's deploy support at install time, puts the Qt DLLs, the
+#   plugins and qt.conf beside the executable.
 
 set(TOLLIMAR_ICON_FILE "${PROJECT_SOURCE_DIR}/resources/tollimar.ico")
 set(TOLLIMAR_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.manifest)
@@ -38,10 +39,9 @@ set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/tollimar.rc TARGET_DIRECTORY tol
 # Qt is found below ui/; its variables and targets' helpers are needed here too.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 
-# The folder a player unzips: everything at its top.
-set(TOLLIMAR_WINDOWS_PLUGINS_DIR plugins)
-
 if(MSVC)
+  # The folder a player unzips: everything at its top, the plugins below.
+  set(TOLLIMAR_WINDOWS_PLUGINS_DIR plugins)
   # windeployqt copies the Qt DLLs, the plugins, the compiler runtime and
   # writes qt.conf, all beside the executable.
   install(CODE "
@@ -52,59 +52,41 @@ if(MSVC)
       PLUGINS_DIR ${TOLLIMAR_WINDOWS_PLUGINS_DIR}
       GENERATE_QT_CONF)")
 elseif(MINGW)
-  foreach(module Core Gui Widgets)
-    install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
-  endforeach()
-  # The program draws through the windows platform and reads its author
-  # picture through the GIF plugin; nothing else is loaded.
-  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
-          DESTINATION ${TOLLIMAR_WINDOWS_PLUGINS_DIR}/platforms)
-  install(FILES $<TARGET_FILE:Qt6::QGifPlugin>
-          DESTINATION ${TOLLIMAR_WINDOWS_PLUGINS_DIR}/imageformats)
+  # The Qt build targets whose code the program carries; the notices cover
+  # what Qt bundles into them.
+  set(TOLLIMAR_QT_PARTS Core Gui Widgets QWindowsIntegrationPlugin QGifPlugin)
+  set(notices ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.txt)
+  add_custom_command(
+    OUTPUT ${notices}
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make-notices.sh ${QT6_INSTALL_PREFIX} ${notices}
+            ${TOLLIMAR_QT_PARTS}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/make-notices.sh
+            ${QT6_INSTALL_PREFIX}/attribution/compiled-files.txt
+    COMMENT "Writing the notices of the code inside tollimar.exe"
+    VERBATIM)
+  add_custom_target(tollimar_notices ALL DEPENDS ${notices})
 
-  # The program and Qt share the compiler's C++ runtime as DLLs.
-  set(TOLLIMAR_MINGW_RUNTIME_DLLS)
-  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-      message(FATAL_ERROR "The compiler ${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-    endif()
-    file(REAL_PATH "${path}" path)
-    list(APPEND TOLLIMAR_MINGW_RUNTIME_DLLS "${path}")
-  endforeach()
-  install(FILES ${TOLLIMAR_MINGW_RUNTIME_DLLS} DESTINATION .)
-
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf
-       "[Paths]\nPrefix = .\nPlugins = ${TOLLIMAR_WINDOWS_PLUGINS_DIR}\n")
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt.conf DESTINATION .)
-
-  # install(TARGETS) strips only our own executable; the copied DLLs are
-  # stripped here, in the installed folder, when the install strips.
-  find_program(TOLLIMAR_MINGW_STRIP NAMES ${TOLLIMAR_MINGW_TRIPLET}-strip x86_64-w64-mingw32-strip
-               REQUIRED)
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      file(GLOB_RECURSE dlls \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
-      foreach(dll IN LISTS dlls)
-        execute_process(COMMAND \"${TOLLIMAR_MINGW_STRIP}\" --strip-unneeded \"\${dll}\"
-                        COMMAND_ERROR_IS_FATAL ANY)
-      endforeach()
-    endif()")
+  # How to link the program again with a changed Qt: this program's exact
+  # source, and Qt's source and configure options as its source note names them.
+  set(TOLLIMAR_SOURCE_REPOSITORY "https://github.com/tollimar/tollimar" CACHE STRING
+      "Public repository of this program's source, named in RELINKING.txt")
+  set(TOLLIMAR_SOURCE_REVISION "v${PROJECT_VERSION}" CACHE STRING
+      "The commit or tag the zip is built from, named in RELINKING.txt")
+  set(qt_note ${QT6_INSTALL_PREFIX}/SOURCE.txt)
+  set(TOLLIMAR_QT_SOURCE_COMMAND "apt-get source qt6-base")
+  set(TOLLIMAR_QT_CONFIGURE_OPTIONS "<the options on the configure line of Qt-SOURCE.txt>")
+  if(EXISTS ${qt_note})
+    file(STRINGS ${qt_note} line REGEX "^  \\(apt-get source [^)]*\\)")
+    string(REGEX REPLACE "^  \\((.*)\\)\\.?$" "\\1" TOLLIMAR_QT_SOURCE_COMMAND "${line}")
+    file(STRINGS ${qt_note} line REGEX "^  configure -prefix <folder> ")
+    string(REPLACE "  configure -prefix <folder> " "" TOLLIMAR_QT_CONFIGURE_OPTIONS "${line}")
+  endif()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/RELINKING.txt.in ${CMAKE_CURRENT_BINARY_DIR}/RELINKING.txt @ONLY)
 
   # Qt is LGPL-3, which is the GPL-3 with extra permissions: both texts, and
-  # where the exact source of the shipped Qt is and how it was configured.
-  set(TOLLIMAR_QT_LICENSE_DIR "${QT6_INSTALL_PREFIX}/LICENSES"
-      CACHE PATH "Folder with Qt's LGPL-3.0-only.txt and GPL-3.0-only.txt")
-  set(TOLLIMAR_QT_SOURCE_NOTE "${QT6_INSTALL_PREFIX}/SOURCE.txt"
-      CACHE FILEPATH "Where the shipped Qt's source is and how it was configured")
-  foreach(file ${TOLLIMAR_QT_LICENSE_DIR}/LGPL-3.0-only.txt ${TOLLIMAR_QT_LICENSE_DIR}/GPL-3.0-only.txt
-               ${TOLLIMAR_QT_SOURCE_NOTE})
-    if(NOT EXISTS "${file}")
-      message(FATAL_ERROR "${file} is missing (scripts/lib/windows-qt.sh writes it beside its Qt)")
-    endif()
-  endforeach()
-  install(FILES ${TOLLIMAR_QT_LICENSE_DIR}/LGPL-3.0-only.txt DESTINATION . RENAME Qt-LICENSE-LGPL-3.0.txt)
-  install(FILES ${TOLLIMAR_QT_LICENSE_DIR}/GPL-3.0-only.txt DESTINATION . RENAME Qt-LICENSE-GPL-3.0.txt)
-  install(FILES ${TOLLIMAR_QT_SOURCE_NOTE} DESTINATION . RENAME Qt-SOURCE.txt)
+  # where the exact source of the Qt inside is and how it was configured.
+  install(FILES ${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-only.txt DESTINATION . RENAME Qt-LICENSE-LGPL-3.0.txt)
+  install(FILES ${QT6_INSTALL_PREFIX}/LICENSES/GPL-3.0-only.txt DESTINATION . RENAME Qt-LICENSE-GPL-3.0.txt)
+  install(FILES ${qt_note} DESTINATION . RENAME Qt-SOURCE.txt)
+  install(FILES ${notices} ${CMAKE_CURRENT_BINARY_DIR}/RELINKING.txt DESTINATION .)
 endif()

@@ -24,6 +24,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
                 libxcb1-dev fonts-noto-cjk)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev dbus xvfb xauth)
+# The style checks (scripts/lib/lint.sh).
+LINT_PACKAGES=(clang-format clang-tidy)
 # The whole-process fault runs: system calls traced, X windows driven and
 # destroyed, and the D-Bus launcher that a desktop without a bus would run.
 TEST_PACKAGES+=(strace xdotool dbus-x11)
@@ -34,7 +36,7 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file binutils x11-utils)
 # building Debian's qt6-base source for Windows takes (dpkg-source unpacks it;
 # Qt's own tools come from the native Qt above).
 WINDOWS_BUILD_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                        dpkg-dev xz-utils perl googletest)
+                        dpkg-dev xz-utils perl googletest jq)
 # The Windows checks: Wine to run what the cross build makes, the CJK face cut
 # out of its collection for Qt's Windows font loader, and the clipboard and
 # screenshots for driving the Windows program under Xvfb (xdotool above).

@@ -34,26 +34,20 @@ case $exe_windows in
     *) fail "the program would start from $exe_windows, not from a folder of drive C: with a blank" ;;
 esac
 
-# The licences and the note of Qt's source travel with the program.
-for file in LICENSE.txt Qt-LICENSE-LGPL-3.0.txt Qt-LICENSE-GPL-3.0.txt Qt-SOURCE.txt qt.conf; do
+# The licences, the notices, the note of Qt's source and how to link the
+# program again with a changed Qt travel with the program.
+for file in LICENSE.txt Qt-LICENSE-LGPL-3.0.txt Qt-LICENSE-GPL-3.0.txt Qt-SOURCE.txt NOTICES.txt RELINKING.txt; do
     [ -s "$program_dir/$file" ] || fail "the zip has no $file"
 done
 grep -q 'Debian source package qt6-base' "$program_dir/Qt-SOURCE.txt" ||
     fail "Qt-SOURCE.txt does not name Qt's source package"
 
-# One C++ runtime in the process: the program and Qt both take libstdc++ as
-# the DLL beside them, and nothing in the folder carries debug sections.
-objdump=x86_64-w64-mingw32-objdump
-for binary in tollimar.exe Qt6Core.dll Qt6Widgets.dll; do
-    imports=$("$objdump" -p "$program_dir/$binary")
-    grep -q 'DLL Name: libstdc++-6.dll' <<<"$imports" || fail "$binary does not use libstdc++-6.dll"
-done
-while IFS= read -r -d '' binary; do
-    sections=$("$objdump" -h "$binary")
-    if grep -q '\.debug_' <<<"$sections"; then
-        fail "$(basename "$binary") in the zip is not stripped"
-    fi
-done < <(find "$program_dir" \( -name '*.exe' -o -name '*.dll' \) -print0)
+# One file: the program is the only binary, and it carries no debug sections.
+binaries=$(find "$program_dir" -type f \( -iname '*.dll' -o -iname '*.exe' \) -printf '%P\n')
+[ "$binaries" = tollimar.exe ] || fail "the zip holds binaries besides tollimar.exe: $(echo $binaries)"
+if x86_64-w64-mingw32-objdump -h "$program_dir/tollimar.exe" | grep -q '\.debug_'; then
+    fail "tollimar.exe in the zip is not stripped"
+fi
 
 # Waits up to $2 seconds for a window named exactly $1; prints its id.
 wait_for_window() {

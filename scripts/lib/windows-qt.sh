@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Qt that the Windows program ships with: Debian's own qt6-base
 # source, the same release as the native qt6-base-dev, cross-compiled with the
-# posix-thread mingw-w64 compilers into shared libraries (Core, Gui, Widgets,
-# Test; the windows, offscreen and minimal platform plugins; the GIF reader).
+# posix-thread mingw-w64 compilers into static libraries (Core, Gui, Widgets,
+# Test; the windows, offscreen and minimal platform plugins; the GIF reader),
+# so that the program is one file with Qt and the compiler's runtime inside.
 #
 # The result lives outside the clone, in
 #   ${XDG_CACHE_HOME:-~/.cache}/tollimar/qt-windows-<version>-<options hash>
@@ -37,8 +38,11 @@ direct2d_options=(-no-direct2d -no-feature-directwrite3)
 if dpkg --compare-versions "$upstream_version" ge 6.8; then
     direct2d_options=()
 fi
+# Static, with the compiler's runtime linked in and optimised for size; the
+# prefix is found from the program's own place at run time instead of being
+# written into it.
 qt_options=(
-    -release -shared
+    -release -static -static-runtime -optimize-size -feature-relocatable
     -xplatform win32-g++
     -qt-host-path /usr
     -nomake examples -nomake tests -nomake benchmarks
@@ -63,12 +67,12 @@ mkdir -p "$cache_root"
 
 # What a usable Qt folder holds at the least.
 required_files=(
-    bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll
-    plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
-    plugins/platforms/qminimal.dll plugins/imageformats/qgif.dll plugins/imageformats/qico.dll
+    lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6Test.a
+    plugins/platforms/libqwindows.a plugins/platforms/libqoffscreen.a
+    plugins/platforms/libqminimal.a plugins/imageformats/libqgif.a plugins/imageformats/libqico.a
     lib/cmake/Qt6/qt.toolchain.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
     lib/cmake/Qt6Test/Qt6TestConfig.cmake LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt
-    mingw-w64.cmake
+    mingw-w64.cmake attribution/compiled-files.txt
 )
 
 is_complete() {
@@ -128,10 +132,14 @@ mkdir -p "$prefix" "$work/build"
 cp "$toolchain" "$prefix/mingw-w64.cmake"
 log=$work/build.log
 echo "windows Qt: configure and build (log: $log)" >&2
+# The build folder's path, which holds the key, stays out of the libraries
+# (file names in Qt's checks), so the program's bytes do not depend on it.
+path_map="-ffile-prefix-map=$work=/qt-build"
 if ! (cd "$work/build" &&
       "$src/configure" -prefix "$prefix" "${qt_options[@]}" -- \
           -G Ninja \
           -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+          -DCMAKE_C_FLAGS="$path_map" -DCMAKE_CXX_FLAGS="$path_map" \
           -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
       cmake --build . -j "${TOLLIMAR_JOBS:-$(nproc)}" &&
       cmake --install .) >"$log" 2>&1; then
@@ -145,16 +153,47 @@ fi
 mkdir -p "$prefix/LICENSES"
 cp "$src/LICENSES/"*.txt "$prefix/LICENSES/"
 {
-    echo "Qt $upstream_version for Windows (x86_64, mingw-w64 posix threads), shared."
+    echo "Qt $upstream_version for Windows (x86_64, mingw-w64 posix threads), static."
     echo "Source: the Debian source package $source_package, version $source_version"
     echo "  (apt-get source $source_package=$source_version)."
     echo "Configured with:"
     echo "  configure -prefix <folder> ${qt_options[*]}"
     echo "  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
+    echo "  -DCMAKE_C_FLAGS=-ffile-prefix-map=<build folder>=/qt-build (and the same CMAKE_CXX_FLAGS)"
     echo "then built and installed with cmake --build and cmake --install. The toolchain"
     echo "file mingw-w64.cmake (Debian packages mingw-w64, g++-mingw-w64-x86-64-posix) sets:"
     grep -v '^[[:space:]]*#' "$toolchain" | grep -v '^[[:space:]]*$' | sed 's/^/  /'
 } >"$prefix/SOURCE.txt"
+
+# What the notices beside the program are made from: Qt's attribution records
+# for code it bundles, the licence files they name, and the source files that
+# went into each part of Qt (from the build's dependency records, as
+# "<part> <path in the source>"), so that the notices name what was built.
+attribution=$prefix/attribution
+mkdir -p "$attribution"
+(cd "$src" && find . -name qt_attribution.json -not -path './tests/*' -not -path './examples/*' | sort) |
+while read -r record_file; do
+    dir=$(dirname "$record_file")
+    (cd "$src" && cp --parents "$record_file" "$attribution/")
+    # Some records break their texts over lines inside the strings.
+    tr '\000-\037' ' ' <"$src/$record_file" |
+    jq -r 'if type == "array" then .[] else . end | (.LicenseFile // empty), (.LicenseFiles // [] | .[])' |
+    while read -r licence; do
+        licence=$(realpath -m --relative-to="$src" "$src/$dir/$licence")
+        if [ -f "$src/$licence" ]; then
+            (cd "$src" && cp --parents "$licence" "$attribution/")
+        fi
+    done
+done
+ninja -C "$work/build" -t deps |
+    awk -v build="$work/build/" '
+        /^[^ \t]/ { part = ""; if (match($0, /CMakeFiles\/[^\/]+\.dir\//)) part = substr($0, RSTART + 11, RLENGTH - 16); next }
+        part != "" && NF { p = $1; if (p !~ /^\//) p = build p; print part "\t" p }' |
+    sort -u >"$work/deps.tsv"
+cut -f2 "$work/deps.tsv" | xargs -d '\n' realpath -m --relative-to="$src" >"$work/deps-relative.txt"
+paste <(cut -f1 "$work/deps.tsv") "$work/deps-relative.txt" | awk -F'\t' '$2 !~ /^\.\./ { print $1 " " $2 }' |
+    sort -u >"$attribution/compiled-files.txt"
+[ -s "$attribution/compiled-files.txt" ] || { echo "FAIL: no dependency records in the Qt build" >&2; rm -rf "$prefix"; exit 1; }
 
 for f in "${required_files[@]}"; do
     [ -f "$prefix/$f" ] || { echo "FAIL: the Windows Qt lacks $f" >&2; rm -rf "$prefix"; exit 1; }

@@ -87,11 +87,10 @@ windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 echo "== windows: every test suite under Wine, offscreen"
 mapfile -t suites < <(grep -v '^$' "$build/tests/gtest-suites.txt")
 [ ${#suites[@]} -gt 0 ] || { echo "FAIL: the cross build lists no test suite" >&2; exit 1; }
-# The suites find Qt and the compiler's runtime through the path; the
-# offscreen platform is their default (tests/support/QtTestEnvironment.h).
-runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-pthread_dir=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime_dir");$(windows_path "$pthread_dir")"
+# The suites carry Qt, its plugins and the compiler's runtime inside, as the
+# program does; the offscreen platform is their default
+# (tests/support/QtTestEnvironment.h).
+
 # Unix symbolic links at the skin's path, made from this side since Wine
 # makes no Windows links: to a file, to a directory and to an empty one, each
 # in a program folder of its own (tests/ui/SkinFileTest.cpp).
@@ -111,7 +110,7 @@ for suite in "${suites[@]}"; do
     # Each suite runs in its own folder, where its files (and a skin) may land;
     # the offscreen platform's notes on window calls it ignores are left out.
     if ! (cd "$(dirname "$suite")" &&
-          WINEPATH=$WINEPATH timeout 600 "$wine" "$suite" --gtest_brief=1 --gtest_color=no 2>&1 |
+          timeout 600 "$wine" "$suite" --gtest_brief=1 --gtest_color=no 2>&1 |
               tr -d '\r' | sed '/^This plugin does not support [A-Za-z]*()$/d'
           exit "${PIPESTATUS[0]}"); then
         echo "FAIL: $(basename "$suite") under Wine" >&2

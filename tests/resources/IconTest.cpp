@@ -60,9 +60,8 @@ std::vector<Entry> ReadDirectory(const std::vector<std::uint8_t>& ico) {
 }
 
 bool IsPng(const std::vector<std::uint8_t>& data) {
-    static const std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return data.size() > 8 &&
-           std::equal(std::begin(kSignature), std::end(kSignature), data.begin());
+    static const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return data.size() > 8 && std::equal(std::begin(signature), std::end(signature), data.begin());
 }
 
 // A 32-bit bitmap entry: its header, and the mask set exactly where the

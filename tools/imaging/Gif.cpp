@@ -82,9 +82,9 @@ void WriteFrame(ByteWriter& out, const GifFrame& frame) {
     out.u16(static_cast<unsigned>(frame.height));
     out.u8(0x00); // no local table, not interlaced
 
-    constexpr int kMinCodeSize = 8; // a full 256-entry table
-    out.u8(kMinCodeSize);
-    out.subBlocks(LzwEncode(frame.indices, kMinCodeSize));
+    constexpr int minCodeSize = 8; // a full 256-entry table
+    out.u8(minCodeSize);
+    out.subBlocks(LzwEncode(frame.indices, minCodeSize));
 }
 
 } // namespace
