@@ -20,9 +20,10 @@ QString Page(int lines) {
     for (int line = 0; line < lines; ++line) {
         if (line > 0)
             text += QStringLiteral("\r\n");
-        text += line % 4 == 3
-                    ? QStringLiteral("________________________________________")
-                    : QStringLiteral("木板x2  铁块x%1  普通家具  %2级").arg(line % 10).arg(line % 9);
+        text +=
+            line % 4 == 3
+                ? QStringLiteral("________________________________________")
+                : QStringLiteral("木板x2  铁块x%1  普通家具  %2级").arg(line % 10).arg(line % 9);
     }
     return text;
 }

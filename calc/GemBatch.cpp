@@ -15,9 +15,9 @@ namespace {
 using batch_window::Row;
 using batch_window::Rows;
 
-constexpr double kOne = 1.0;
-constexpr double kBase = 2.0;
-constexpr double kStaminaFactor = 10.0;
+constexpr double One = 1.0;
+constexpr double Base = 2.0;
+constexpr double StaminaFactor = 10.0;
 
 // Adds one column in row order, row 1 first, and writes the sum once.
 void WriteColumnSum(Fields& window, std::string_view Row::*column, std::string_view total) {
@@ -34,11 +34,11 @@ void WriteColumnSum(Fields& window, std::string_view Row::*column, std::string_v
 void CalculateGemBatch(Fields& batchWindow) {
     for (const Row& row : Rows) {
         const double level = ReadFieldNumber(batchWindow, row.level);
-        WriteFieldNumber(batchWindow, row.levelLessOne, level - kOne);
+        WriteFieldNumber(batchWindow, row.levelLessOne, level - One);
     }
     for (const Row& row : Rows) {
         const double exponent = ReadFieldNumber(batchWindow, row.levelLessOne);
-        WriteFieldNumber(batchWindow, row.levelOneGems, WholePart(PowerOf(kBase, exponent)));
+        WriteFieldNumber(batchWindow, row.levelOneGems, WholePart(PowerOf(Base, exponent)));
     }
     WriteColumnSum(batchWindow, &Row::levelOneGems, batch_window::TotalGems);
 
@@ -51,13 +51,13 @@ void CalculateGemBatch(Fields& batchWindow) {
 
     for (const Row& row : Rows) {
         const double level = ReadFieldNumber(batchWindow, row.level);
-        WriteFieldNumber(batchWindow, row.powerOfLevel, PowerOf(kBase, level));
+        WriteFieldNumber(batchWindow, row.powerOfLevel, PowerOf(Base, level));
     }
     for (const Row& row : Rows) {
         const double power = ReadFieldNumber(batchWindow, row.powerOfLevel);
         const double level = ReadFieldNumber(batchWindow, row.level);
-        const double difference = (power - level) - kOne;
-        WriteFieldNumber(batchWindow, row.stamina, difference * kStaminaFactor);
+        const double difference = (power - level) - One;
+        WriteFieldNumber(batchWindow, row.stamina, difference * StaminaFactor);
     }
     WriteColumnSum(batchWindow, &Row::stamina, batch_window::TotalStamina);
 }

@@ -11,16 +11,16 @@ namespace {
 
 using namespace main_window::gems;
 
-constexpr double kOne = 1.0;
-constexpr double kBase = 2.0;
-constexpr double kHalving = 2.0;
-constexpr double kSellingFactor = 1.3;
-constexpr double kStaminaFactor = 10.0;
+constexpr double One = 1.0;
+constexpr double Base = 2.0;
+constexpr double Halving = 2.0;
+constexpr double SellingFactor = 1.3;
+constexpr double StaminaFactor = 10.0;
 
 // One halving step: the whole part of half the count in one field.
 void WriteHalf(Fields& window, std::string_view from, std::string_view to) {
     const double count = ReadFieldNumber(window, from);
-    WriteFieldNumber(window, to, WholePart(count / kHalving));
+    WriteFieldNumber(window, to, WholePart(count / Halving));
 }
 
 } // namespace
@@ -30,11 +30,11 @@ void WriteHalf(Fields& window, std::string_view from, std::string_view to) {
 void CalculateGemSynthesis(Fields& mainWindow) {
     {
         const double level = ReadFieldNumber(mainWindow, Level);
-        WriteFieldNumber(mainWindow, LevelLessOne, level - kOne);
+        WriteFieldNumber(mainWindow, LevelLessOne, level - One);
     }
     {
         const double exponent = ReadFieldNumber(mainWindow, LevelLessOne);
-        WriteFieldNumber(mainWindow, LevelOneGems, PowerOf(kBase, exponent));
+        WriteFieldNumber(mainWindow, LevelOneGems, PowerOf(Base, exponent));
     }
     {
         const double price = ReadFieldNumber(mainWindow, Price);
@@ -43,18 +43,18 @@ void CalculateGemSynthesis(Fields& mainWindow) {
     }
     {
         const double cost = ReadFieldNumber(mainWindow, CostPrice);
-        const double product = cost * kSellingFactor;
+        const double product = cost * SellingFactor;
         WriteFieldNumber(mainWindow, SellingPrice, RoundToWhole(product));
     }
     {
         const double level = ReadFieldNumber(mainWindow, Level);
-        WriteFieldNumber(mainWindow, PowerOfLevel, PowerOf(kBase, level));
+        WriteFieldNumber(mainWindow, PowerOfLevel, PowerOf(Base, level));
     }
     {
         const double power = ReadFieldNumber(mainWindow, PowerOfLevel);
         const double level = ReadFieldNumber(mainWindow, Level);
-        const double difference = (power - level) - kOne;
-        WriteFieldNumber(mainWindow, Stamina, difference * kStaminaFactor);
+        const double difference = (power - level) - One;
+        WriteFieldNumber(mainWindow, Stamina, difference * StaminaFactor);
     }
     WriteHalf(mainWindow, LevelOneGems, LevelTwoGems);
     WriteHalf(mainWindow, LevelTwoGems, LevelThreeGems);

@@ -11,10 +11,10 @@ namespace {
 
 using namespace main_window::recovery;
 
-constexpr double kLimitDivisor = 100.0;
-constexpr double kPointsAdded = 2.0;
-constexpr double kMinutesPerStep = 5.0;
-constexpr double kMinutesPerHour = 60.0;
+constexpr double LimitDivisor = 100.0;
+constexpr double PointsAdded = 2.0;
+constexpr double MinutesPerStep = 5.0;
+constexpr double MinutesPerHour = 60.0;
 
 } // namespace
 
@@ -28,16 +28,16 @@ void CalculateRecoveryTime(Fields& mainWindow) {
     }
     {
         const double limit = ReadFieldNumber(mainWindow, Limit);
-        const double quotient = limit / kLimitDivisor;
-        const double sum = quotient + kPointsAdded;
+        const double quotient = limit / LimitDivisor;
+        const double sum = quotient + PointsAdded;
         WriteFieldNumber(mainWindow, PointsPerStep, WholePart(sum));
     }
     {
         const double missing = ReadFieldNumber(mainWindow, MissingPoints);
         const double pointsPerStep = ReadFieldNumber(mainWindow, PointsPerStep);
         const double steps = missing / pointsPerStep;
-        const double minutes = steps * kMinutesPerStep;
-        const double hours = minutes / kMinutesPerHour;
+        const double minutes = steps * MinutesPerStep;
+        const double hours = minutes / MinutesPerHour;
         WriteFieldNumber(mainWindow, Hours, hours);
     }
 }

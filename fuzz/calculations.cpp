@@ -29,27 +29,27 @@
 
 namespace {
 
-constexpr int maxFields = 80;
-constexpr std::string_view fieldPrefix = "编辑框";
+constexpr int MaxFields = 80;
+constexpr std::string_view FieldPrefix = "编辑框";
 
 std::string FieldName(int number) {
-    return std::string(fieldPrefix) + std::to_string(number);
+    return std::string(FieldPrefix) + std::to_string(number);
 }
 
 // The number of a field name, 0 for any name that is not 编辑框1 .. 编辑框80.
 // The harness works with numbers so that its own bookkeeping stays cheap and
 // out of the fuzzer's view of the code under test.
 int FieldNumber(std::string_view control) {
-    if (!control.starts_with(fieldPrefix))
+    if (!control.starts_with(FieldPrefix))
         return 0;
-    control.remove_prefix(fieldPrefix.size());
+    control.remove_prefix(FieldPrefix.size());
     int number = 0;
     for (char c : control) {
-        if (c < '0' || c > '9' || number > maxFields)
+        if (c < '0' || c > '9' || number > MaxFields)
             return 0;
         number = number * 10 + (c - '0');
     }
-    return number <= maxFields && control.size() <= 2 && !control.starts_with('0') ? number : 0;
+    return number <= MaxFields && control.size() <= 2 && !control.starts_with('0') ? number : 0;
 }
 
 // A window's fields that remember every read and write, in order. A name
@@ -76,11 +76,11 @@ public:
     void preset(int field, std::string text) {
         texts_[static_cast<std::size_t>(field)] = std::move(text);
     }
-    const std::array<std::string, maxFields + 1>& texts() const { return texts_; }
+    const std::array<std::string, MaxFields + 1>& texts() const { return texts_; }
     const std::vector<Access>& log() const { return log_; }
 
 private:
-    std::array<std::string, maxFields + 1> texts_;
+    std::array<std::string, MaxFields + 1> texts_;
     mutable std::vector<Access> log_;
 };
 
@@ -98,7 +98,7 @@ struct Calculation {
     void (*run)(calc::Fields&);
     int windowFields;                    // the window's edit boxes are 编辑框1 .. 编辑框N
     std::vector<Write> writes;           // every write, in order
-    std::bitset<maxFields + 1> readable; // every field it may read
+    std::bitset<MaxFields + 1> readable; // every field it may read
 };
 
 // The harness's number of a field that the window's fields header names.
@@ -107,7 +107,7 @@ int NumberOf(std::string_view control) {
     if (number == 0) {
         std::fprintf(stderr,
                      "the fields header names %.*s, which is no edit box 编辑框1 .. 编辑框%d\n",
-                     static_cast<int>(control.size()), control.data(), maxFields);
+                     static_cast<int>(control.size()), control.data(), MaxFields);
         std::abort();
     }
     return number;
@@ -117,8 +117,8 @@ Write MakeWrite(std::string_view control, Form form) {
     return {NumberOf(control), form};
 }
 
-std::bitset<maxFields + 1> Fields(std::initializer_list<std::string_view> controls) {
-    std::bitset<maxFields + 1> result;
+std::bitset<MaxFields + 1> Fields(std::initializer_list<std::string_view> controls) {
+    std::bitset<MaxFields + 1> result;
     for (std::string_view control : controls)
         result.set(static_cast<std::size_t>(NumberOf(control)));
     return result;
@@ -219,10 +219,10 @@ bool IsCanonical(const std::string& text, Form form) {
 
 void Check(const Calculation& calculation, const RecordingFields& before,
            const RecordingFields& after) {
-    std::bitset<maxFields + 1> owned;
+    std::bitset<MaxFields + 1> owned;
     for (const Write& w : calculation.writes)
         owned.set(static_cast<std::size_t>(w.field));
-    std::bitset<maxFields + 1> written;
+    std::bitset<MaxFields + 1> written;
     std::size_t nextWrite = 0;
     for (const auto& access : after.log()) {
         const auto field = static_cast<std::size_t>(access.field);

@@ -24,24 +24,24 @@
 
 namespace {
 
-constexpr int kScreenWidth = 346;
-constexpr int kScreenHeight = 262;
+constexpr int ScreenWidth = 346;
+constexpr int ScreenHeight = 262;
 // The second frame is a little smaller than the screen; the card is painted
 // at that size in both frames so that nothing jumps when the loop turns.
-constexpr int kCardWidth = 344;
-constexpr int kCardHeight = 261;
-constexpr int kDelayHundredths = 300;
-constexpr std::uint8_t kBackgroundIndex = 231;
-constexpr std::uint8_t kTransparentIndex = 255;
+constexpr int CardWidth = 344;
+constexpr int CardHeight = 261;
+constexpr int DelayHundredths = 300;
+constexpr std::uint8_t BackgroundIndex = 231;
+constexpr std::uint8_t TransparentIndex = 255;
 
-const QString kFontFamily = QStringLiteral("Noto Sans CJK SC");
-const QString kTitle =
+const QString FontFamily = QStringLiteral("Noto Sans CJK SC");
+const QString Title =
     QString::fromUtf8(ui::identity::Name) + u' ' + QString::fromUtf8(ui::identity::CaptionVersion);
-const QString kCredit = QString::fromUtf8(ui::identity::Credit);
+const QString Credit = QString::fromUtf8(ui::identity::Credit);
 
-const QColor kNight(0x1a, 0x1f, 0x3d);        // the card's ground, palette index 231
-const QColor kWindowGround(0xef, 0xef, 0xef); // what the rounded corners blend into
-const QColor kGold(0xf3, 0xd3, 0x7a);
+const QColor Night(0x1a, 0x1f, 0x3d);        // the card's ground, palette index 231
+const QColor WindowGround(0xef, 0xef, 0xef); // what the rounded corners blend into
+const QColor Gold(0xf3, 0xd3, 0x7a);
 
 struct Twinkle {
     QPointF at;
@@ -51,7 +51,7 @@ struct Twinkle {
 };
 
 // Faint stars; each frame lights a different few, so the sky seems to breathe.
-constexpr std::array<Twinkle, 9> kSky{{
+constexpr std::array<Twinkle, 9> Sky{{
     {{34, 36}, 3.5, 0.85, 0.30},
     {{300, 30}, 4.5, 0.35, 0.90},
     {{62, 104}, 2.5, 0.40, 0.80},
@@ -64,7 +64,7 @@ constexpr std::array<Twinkle, 9> kSky{{
 }};
 
 QFont CardFont(int pixelSize, int weight) {
-    QFont font(kFontFamily);
+    QFont font(FontFamily);
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -75,16 +75,16 @@ QFont CardFont(int pixelSize, int weight) {
 // must not be written at all.
 bool FontResolves() {
     const QFont font = CardFont(16, QFont::Normal);
-    if (QFontInfo(font).family() != kFontFamily) {
+    if (QFontInfo(font).family() != FontFamily) {
         std::fprintf(stderr, "make-author-picture: font \"%s\" resolved to \"%s\"\n",
-                     qPrintable(kFontFamily), qPrintable(QFontInfo(font).family()));
+                     qPrintable(FontFamily), qPrintable(QFontInfo(font).family()));
         return false;
     }
     const QFontMetricsF metrics(font);
-    for (QChar c : kTitle + kCredit) {
+    for (QChar c : Title + Credit) {
         if (!metrics.inFont(c)) {
             std::fprintf(stderr, "make-author-picture: \"%s\" has no glyph for U+%04X\n",
-                         qPrintable(kFontFamily), c.unicode());
+                         qPrintable(FontFamily), c.unicode());
             return false;
         }
     }
@@ -93,28 +93,28 @@ bool FontResolves() {
 
 QPainterPath CardShape() {
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), 14, 14);
+    shape.addRoundedRect(QRectF(0.5, 0.5, CardWidth - 1, CardHeight - 1), 14, 14);
     return shape;
 }
 
 void PaintGround(QPainter& painter) {
-    painter.fillPath(CardShape(), kNight);
-    QRadialGradient glow(QPointF(kCardWidth / 2.0, 78), 150);
+    painter.fillPath(CardShape(), Night);
+    QRadialGradient glow(QPointF(CardWidth / 2.0, 78), 150);
     glow.setColorAt(0, QColor(0x4a, 0x4f, 0x9a, 200));
     glow.setColorAt(0.55, QColor(0x2c, 0x31, 0x66, 110));
     glow.setColorAt(1, QColor(0x1a, 0x1f, 0x3d, 0));
     painter.fillPath(CardShape(), glow);
 
-    painter.setPen(QPen(QColor(kGold.red(), kGold.green(), kGold.blue(), 150), 1.0));
+    painter.setPen(QPen(QColor(Gold.red(), Gold.green(), Gold.blue(), 150), 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(7.5, 7.5, kCardWidth - 15, kCardHeight - 15), 9, 9);
+    painter.drawRoundedRect(QRectF(7.5, 7.5, CardWidth - 15, CardHeight - 15), 9, 9);
 }
 
 void PaintCentredText(QPainter& painter, const QString& text, const QFont& font, qreal baseline,
                       const QBrush& fill) {
     QPainterPath path;
     const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-    path.addText(QPointF((kCardWidth - width) / 2.0, baseline), font, text);
+    path.addText(QPointF((CardWidth - width) / 2.0, baseline), font, text);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0, 2);
@@ -127,30 +127,30 @@ void PaintCentredText(QPainter& painter, const QString& text, const QFont& font,
 void PaintTexts(QPainter& painter) {
     QLinearGradient gold(0, 142, 0, 178);
     gold.setColorAt(0, QColor(0xff, 0xf1, 0xc2));
-    gold.setColorAt(0.5, kGold);
+    gold.setColorAt(0.5, Gold);
     gold.setColorAt(1, QColor(0xd0, 0x9a, 0x3c));
-    PaintCentredText(painter, kTitle, CardFont(34, QFont::Bold), 176, gold);
+    PaintCentredText(painter, Title, CardFont(34, QFont::Bold), 176, gold);
 
-    painter.setPen(QPen(QColor(kGold.red(), kGold.green(), kGold.blue(), 110), 1.0));
-    painter.drawLine(QPointF(96, 193.5), QPointF(kCardWidth - 96, 193.5));
+    painter.setPen(QPen(QColor(Gold.red(), Gold.green(), Gold.blue(), 110), 1.0));
+    painter.drawLine(QPointF(96, 193.5), QPointF(CardWidth - 96, 193.5));
 
-    PaintCentredText(painter, kCredit, CardFont(18, QFont::Medium), 224,
+    PaintCentredText(painter, Credit, CardFont(18, QFont::Medium), 224,
                      QBrush(QColor(0xdc, 0xe0, 0xff)));
 }
 
 enum class Moment { First, Second };
 
 QImage PaintCard(Moment moment) {
-    QImage canvas(kCardWidth, kCardHeight, QImage::Format_ARGB32);
-    canvas.fill(kWindowGround);
+    QImage canvas(CardWidth, CardHeight, QImage::Format_ARGB32);
+    canvas.fill(WindowGround);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintGround(painter);
-    for (const Twinkle& star : kSky) {
+    for (const Twinkle& star : Sky) {
         art::DrawGlint(painter, star.at, star.radius,
                        moment == Moment::First ? star.firstFrame : star.secondFrame);
     }
-    const QRectF gemBounds(kCardWidth / 2.0 - 48, 14, 96, 96);
+    const QRectF gemBounds(CardWidth / 2.0 - 48, 14, 96, 96);
     art::DrawGem(painter, gemBounds);
     const auto onGem = [&](qreal x, qreal y) {
         return gemBounds.topLeft() + QPointF(x, y) * (gemBounds.width() / 48.0);
@@ -169,15 +169,15 @@ QImage PaintCard(Moment moment) {
 // Which pixels of the card rectangle the rounded card covers at least half;
 // the rest shows the window through the transparent index.
 std::vector<bool> CardCoverage() {
-    QImage mask(kCardWidth, kCardHeight, QImage::Format_Grayscale8);
+    QImage mask(CardWidth, CardHeight, QImage::Format_Grayscale8);
     mask.fill(0);
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(CardShape(), Qt::white);
     painter.end();
     std::vector<bool> covered;
-    for (int y = 0; y < kCardHeight; ++y) {
-        for (int x = 0; x < kCardWidth; ++x) {
+    for (int y = 0; y < CardHeight; ++y) {
+        for (int x = 0; x < CardWidth; ++x) {
             covered.push_back(qGray(mask.pixel(x, y)) > 0);
         }
     }
@@ -193,13 +193,13 @@ imaging::Rgb ToRgb(QRgb pixel) {
 // cut fills the other slots below 255, and 255 stays the transparent index.
 imaging::Palette BuildPalette(const std::array<QImage, 2>& cards, const std::vector<bool>& covered,
                               std::vector<std::uint8_t>& candidates) {
-    const imaging::Rgb ground = ToRgb(kNight.rgb());
+    const imaging::Rgb ground = ToRgb(Night.rgb());
     std::vector<imaging::Rgb> samples;
     for (const QImage& card : cards) {
-        for (int y = 0; y < kCardHeight; ++y) {
-            for (int x = 0; x < kCardWidth; ++x) {
+        for (int y = 0; y < CardHeight; ++y) {
+            for (int x = 0; x < CardWidth; ++x) {
                 const imaging::Rgb colour = ToRgb(card.pixel(x, y));
-                if (covered[static_cast<std::size_t>(y * kCardWidth + x)] && !(colour == ground)) {
+                if (covered[static_cast<std::size_t>(y * CardWidth + x)] && !(colour == ground)) {
                     samples.push_back(colour);
                 }
             }
@@ -207,11 +207,11 @@ imaging::Palette BuildPalette(const std::array<QImage, 2>& cards, const std::vec
     }
     imaging::Palette palette{};
     palette.fill(ground);
-    candidates = {kBackgroundIndex};
+    candidates = {BackgroundIndex};
     const std::vector<imaging::Rgb> colours = imaging::MedianCut(samples, 254);
     std::uint8_t slot = 0;
     for (const imaging::Rgb& colour : colours) {
-        if (slot == kBackgroundIndex) {
+        if (slot == BackgroundIndex) {
             ++slot;
         }
         palette[slot] = colour;
@@ -226,15 +226,15 @@ imaging::GifFrame Frame(const QImage& card, int width, int height, const std::ve
     imaging::GifFrame frame;
     frame.width = width;
     frame.height = height;
-    frame.delayHundredths = kDelayHundredths;
+    frame.delayHundredths = DelayHundredths;
     frame.disposal = disposal;
-    frame.transparentIndex = kTransparentIndex;
-    frame.indices.reserve(static_cast<std::size_t>(width) * height);
+    frame.transparentIndex = TransparentIndex;
+    frame.indices.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const bool onCard = x < kCardWidth && y < kCardHeight &&
-                                covered[static_cast<std::size_t>(y * kCardWidth + x)];
-            frame.indices.push_back(onCard ? nearest(ToRgb(card.pixel(x, y))) : kTransparentIndex);
+            const bool onCard = x < CardWidth && y < CardHeight &&
+                                covered[static_cast<std::size_t>(y * CardWidth + x)];
+            frame.indices.push_back(onCard ? nearest(ToRgb(card.pixel(x, y))) : TransparentIndex);
         }
     }
     return frame;
@@ -258,16 +258,16 @@ int main(int argc, char** argv) {
     const std::vector<bool> covered = CardCoverage();
     std::vector<std::uint8_t> candidates;
     imaging::GifAnimation animation;
-    animation.screenWidth = kScreenWidth;
-    animation.screenHeight = kScreenHeight;
+    animation.screenWidth = ScreenWidth;
+    animation.screenHeight = ScreenHeight;
     animation.palette = BuildPalette(cards, covered, candidates);
-    animation.backgroundIndex = kBackgroundIndex;
+    animation.backgroundIndex = BackgroundIndex;
     animation.loopCount = 0;
 
     imaging::NearestColour nearest(animation.palette, candidates);
-    animation.frames.push_back(Frame(cards[0], kScreenWidth, kScreenHeight, covered, nearest,
+    animation.frames.push_back(Frame(cards[0], ScreenWidth, ScreenHeight, covered, nearest,
                                      imaging::GifDisposal::RestoreBackground));
-    animation.frames.push_back(Frame(cards[1], kCardWidth, kCardHeight, covered, nearest,
+    animation.frames.push_back(Frame(cards[1], CardWidth, CardHeight, covered, nearest,
                                      imaging::GifDisposal::KeepInPlace));
 
     const std::vector<std::uint8_t> gif = imaging::EncodeGif(animation);

@@ -19,10 +19,10 @@ namespace {
 
 // Explorer's and the task bar's sizes at 100 % and up: each is painted at
 // its own size, so none is scaled down from a larger one.
-constexpr int kSizes[] = {16, 24, 32, 48, 256};
-constexpr int kDesktopSize = 48;
+constexpr int Sizes[] = {16, 24, 32, 48, 256};
+constexpr int DesktopSize = 48;
 // From this size on the image is kept as PNG, as Windows' own icons do.
-constexpr int kPngFrom = 256;
+constexpr int PngFrom = 256;
 
 QImage PaintIcon(int size) {
     QImage canvas(size, size, QImage::Format_ARGB32);
@@ -47,7 +47,7 @@ imaging::IconImage IconImageOf(const QImage& canvas) {
     imaging::IconImage image;
     image.width = canvas.width();
     image.height = canvas.height();
-    if (canvas.width() >= kPngFrom) {
+    if (canvas.width() >= PngFrom) {
         const QByteArray png = Png(canvas);
         image.png.assign(png.begin(), png.end());
         return image;
@@ -73,10 +73,10 @@ int main(int argc, char** argv) {
 
     std::vector<imaging::IconImage> images;
     QByteArray desktopPng;
-    for (const int size : kSizes) {
+    for (const int size : Sizes) {
         const QImage canvas = PaintIcon(size);
         images.push_back(IconImageOf(canvas));
-        if (size == kDesktopSize) {
+        if (size == DesktopSize) {
             desktopPng = Png(canvas);
         }
     }

@@ -38,9 +38,9 @@ int StaminaField(int row) {
     return 69 + row;
 }
 
-const std::string kTotalGems = EditBox(23);
-const std::string kTotalStamina = EditBox(24);
-const std::string kTotalCost = EditBox(25);
+const std::string TotalGems = EditBox(23);
+const std::string TotalStamina = EditBox(24);
+const std::string TotalCost = EditBox(25);
 
 // What one row is expected to leave in its five scratch fields.
 struct RowTexts {
@@ -60,7 +60,7 @@ void ExpectRow(const MemoryFields& window, int row, const RowTexts& expected) {
     EXPECT_EQ(expected.stamina, window.peek(EditBox(StaminaField(row))));
 }
 
-const RowTexts kZeroRow{"-1", "0", "0", "1", "0"};
+const RowTexts ZeroRow{"-1", "0", "0", "1", "0"};
 
 MemoryFields WorkedExample(const char* unusedLevel, const char* unusedPrice) {
     MemoryFields window{{EditBox(1), "5"},     {EditBox(12), "1.5"}, {EditBox(2), "3"},
@@ -79,10 +79,10 @@ TEST(GemBatch, WorkedExample) {
     ExpectRow(window, 2, {"2", "4", "3", "8", "40"});
     ExpectRow(window, 3, {"7", "128", "288", "256", "2470"});
     for (int row = 4; row <= 11; ++row)
-        ExpectRow(window, row, kZeroRow);
-    EXPECT_EQ("148", window.peek(kTotalGems));
-    EXPECT_EQ("2770", window.peek(kTotalStamina));
-    EXPECT_EQ("315", window.peek(kTotalCost));
+        ExpectRow(window, row, ZeroRow);
+    EXPECT_EQ("148", window.peek(TotalGems));
+    EXPECT_EQ("2770", window.peek(TotalStamina));
+    EXPECT_EQ("315", window.peek(TotalCost));
 }
 
 TEST(GemBatch, EmptyRowsCountAsRowsOfZero) {
@@ -100,10 +100,10 @@ TEST(GemBatch, AllZeroInputsGiveZeroTotals) {
         window.type(EditBox(field), "0");
     calc::CalculateGemBatch(window);
     for (int row = 1; row <= 11; ++row)
-        ExpectRow(window, row, kZeroRow);
-    EXPECT_EQ("0", window.peek(kTotalGems));
-    EXPECT_EQ("0", window.peek(kTotalStamina));
-    EXPECT_EQ("0", window.peek(kTotalCost));
+        ExpectRow(window, row, ZeroRow);
+    EXPECT_EQ("0", window.peek(TotalGems));
+    EXPECT_EQ("0", window.peek(TotalStamina));
+    EXPECT_EQ("0", window.peek(TotalCost));
 }
 
 // One row filled in, every other row empty: the totals are that row's own.
@@ -130,14 +130,14 @@ TEST_P(GemBatchSingleRow, WritesTheRowAndItsTotals) {
     ExpectRow(window, c.row, c.expected);
     for (int row = 1; row <= 11; ++row)
         if (row != c.row)
-            ExpectRow(window, row, kZeroRow);
-    EXPECT_EQ(c.expected.gems, window.peek(kTotalGems));
-    EXPECT_EQ(c.expected.cost, window.peek(kTotalCost));
-    EXPECT_EQ(c.expected.stamina, window.peek(kTotalStamina));
+            ExpectRow(window, row, ZeroRow);
+    EXPECT_EQ(c.expected.gems, window.peek(TotalGems));
+    EXPECT_EQ(c.expected.cost, window.peek(TotalCost));
+    EXPECT_EQ(c.expected.stamina, window.peek(TotalStamina));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<SingleRowCase>& info) {
-    return info.param.name;
+std::string CaseName(const ::testing::TestParamInfo<SingleRowCase>& test) {
+    return test.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         SingleRowCase{"LastRow", 11, "4", "2", {"3", "8", "16", "16", "110"}},
         SingleRowCase{
             "PriceZeroStillCountsGemsAndStamina", 6, "5", "0", {"4", "16", "0", "32", "260"}},
-        SingleRowCase{"Level0WhateverThePrice", 2, "0", "99", kZeroRow},
+        SingleRowCase{"Level0WhateverThePrice", 2, "0", "99", ZeroRow},
         SingleRowCase{
             "NegativeLevelNeedsStamina", 3, "-3", "5", {"-4", "0", "0", "0.125", "21.25"}},
         SingleRowCase{"LevelBelowOneLowersTheStamina",
@@ -210,7 +210,7 @@ TEST_P(GemBatchTotalOrder, TheCostAddsTheRowsInRowOrder) {
         window.type(EditBox(PriceField(row)), GetParam().rows[static_cast<std::size_t>(row - 1)]);
     }
     calc::CalculateGemBatch(window);
-    EXPECT_EQ(GetParam().total, window.peek(kTotalCost));
+    EXPECT_EQ(GetParam().total, window.peek(TotalCost));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"P132", {"0.1", "0.3", "0.2"}, "0.6000000000000001"},
                       OrderCase{"P321", {"0.3", "0.2", "0.1"}, "0.6"},
                       OrderCase{"P231", {"0.2", "0.3", "0.1"}, "0.6"}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OrderCase>& test) { return std::string(test.param.name); });
 
 TEST(GemBatchTotalOrder, TheStaminaAddsTheRowsInRowOrder) {
     const struct {
@@ -238,7 +238,7 @@ TEST(GemBatchTotalOrder, TheStaminaAddsTheRowsInRowOrder) {
         for (int row = 1; row <= 3; ++row)
             window.type(EditBox(LevelField(row)), c.levels[static_cast<std::size_t>(row - 1)]);
         calc::CalculateGemBatch(window);
-        EXPECT_EQ(c.total, window.peek(kTotalStamina));
+        EXPECT_EQ(c.total, window.peek(TotalStamina));
     }
 }
 
@@ -259,12 +259,12 @@ TEST(GemBatchSteps, WritesStepByStepWithEachTotalAfterItsColumn) {
     };
     append(Names(26, 36));
     append(Names(37, 47));
-    append({kTotalGems});
+    append({TotalGems});
     append(Names(48, 58));
-    append({kTotalCost});
+    append({TotalCost});
     append(Names(59, 69));
     append(Names(70, 80));
-    append({kTotalStamina});
+    append({TotalStamina});
 
     std::vector<std::string> written;
     for (const MemoryFields::Access& write : window.writes())
@@ -293,7 +293,7 @@ TEST(GemBatchSteps, ReadsInputsAsOftenAsItsStepsNeedAndScratchOnlyAfterWriting) 
         EXPECT_EQ(3, reads[EditBox(LevelField(row))]);
         EXPECT_EQ(1, reads[EditBox(PriceField(row))]);
     }
-    for (const std::string& total : {kTotalGems, kTotalStamina, kTotalCost})
+    for (const std::string& total : {TotalGems, TotalStamina, TotalCost})
         EXPECT_EQ(0, reads[total]) << total;
     const std::size_t prefix = std::string("编辑框").size();
     for (const auto& [control, count] : readsBeforeWrite)

@@ -14,8 +14,8 @@ namespace {
 using support::EditBox;
 using support::MemoryFields;
 
-constexpr const char* kLevel = "编辑框4";
-constexpr const char* kPrice = "编辑框5";
+constexpr const char* Level = "编辑框4";
+constexpr const char* Price = "编辑框5";
 
 // The texts every step leaves, by field: stamina 编辑框6, level-1 gems 7,
 // cost 8, selling price 9, level less one 12, power of the level 13 and the
@@ -44,7 +44,7 @@ class GemSynthesisTest : public ::testing::TestWithParam<GemCase> {};
 
 TEST_P(GemSynthesisTest, WritesEveryResultAndScratchField) {
     const GemCase& c = GetParam();
-    MemoryFields window{{kLevel, c.level}, {kPrice, c.price}};
+    MemoryFields window{{Level, c.level}, {Price, c.price}};
     calc::CalculateGemSynthesis(window);
     EXPECT_EQ(c.stamina, window.peek("编辑框6")) << "stamina";
     EXPECT_EQ(c.levelOneGems, window.peek("编辑框7")) << "level-1 gems";
@@ -117,7 +117,7 @@ std::vector<std::string> WrittenFields(const MemoryFields& window) {
 }
 
 TEST(GemSynthesisSteps, WritesEachFieldOnceInStepOrderAndReadsScratchAfterWriting) {
-    MemoryFields window{{kLevel, "6"}, {kPrice, "0.8"}};
+    MemoryFields window{{Level, "6"}, {Price, "0.8"}};
     calc::CalculateGemSynthesis(window);
     const std::vector<std::string> expected = {"编辑框12", "编辑框7",  "编辑框8",
                                                "编辑框9",  "编辑框13", "编辑框6",
@@ -131,8 +131,8 @@ TEST(GemSynthesisSteps, WritesEachFieldOnceInStepOrderAndReadsScratchAfterWritin
             written.push_back(access.control);
             continue;
         }
-        levelReads += access.control == kLevel;
-        if (access.control != kLevel && access.control != kPrice) {
+        levelReads += access.control == Level;
+        if (access.control != Level && access.control != Price) {
             EXPECT_NE(written.end(), std::find(written.begin(), written.end(), access.control))
                 << access.control << " read before it was written";
         }
@@ -141,11 +141,11 @@ TEST(GemSynthesisSteps, WritesEachFieldOnceInStepOrderAndReadsScratchAfterWritin
 }
 
 TEST(GemSynthesisSteps, StaleTextsInItsFieldsChangeNothing) {
-    MemoryFields clean{{kLevel, "10"}, {kPrice, "3"}};
+    MemoryFields clean{{Level, "10"}, {Price, "3"}};
     calc::CalculateGemSynthesis(clean);
     for (const char* stale : {"", "999", "abc", "-0", "inf", "nan"}) {
         SCOPED_TRACE(stale);
-        MemoryFields window{{kLevel, "10"}, {kPrice, "3"}};
+        MemoryFields window{{Level, "10"}, {Price, "3"}};
         for (int field : {6, 7, 8, 9, 12, 13, 14, 15, 16})
             window.type(EditBox(field), stale);
         calc::CalculateGemSynthesis(window);
@@ -171,7 +171,7 @@ TEST(GemSynthesisSteps, LaterStepsWorkFromTheFieldsAsWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EditBox(c.field) + " holds " + c.heldText);
-        MemoryFields window{{kLevel, "10"}, {kPrice, "3"}};
+        MemoryFields window{{Level, "10"}, {Price, "3"}};
         support::RewritingFields rewriting(window, EditBox(c.field), c.heldText);
         calc::CalculateGemSynthesis(rewriting);
         EXPECT_EQ(c.expected, window.peek(EditBox(c.checkedField)));
@@ -196,7 +196,7 @@ TEST(ClearMainFields, EmptiesTheTwelveVisibleFieldsInOrderAndNothingElse) {
 }
 
 TEST(ClearMainFields, BothCalculatorsThenComputeFromEmptyInputs) {
-    MemoryFields window{{kLevel, "10"}, {kPrice, "3"}, {"编辑框1", "600"}, {"编辑框2", "100"}};
+    MemoryFields window{{Level, "10"}, {Price, "3"}, {"编辑框1", "600"}, {"编辑框2", "100"}};
     calc::CalculateGemSynthesis(window);
     calc::CalculateRecoveryTime(window);
     calc::ClearMainFields(window);

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr std::int32_t kMaxCount = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMinCount = std::numeric_limits<std::int32_t>::min();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::int32_t MaxCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t MinCount = std::numeric_limits<std::int32_t>::min();
 
 // Equal as doubles go through a field: bit for bit, so that -0 differs from
 // 0, except that any NaN matches any NaN.
@@ -28,8 +28,8 @@ constexpr std::int32_t kMinCount = std::numeric_limits<std::int32_t>::min();
            << std::hexfloat << " (" << expected << " vs " << actual << ")";
 }
 
-template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& test) {
+    return test.param.name;
 }
 
 // ---- FieldNumber ---------------------------------------------------------
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         InvisibleLead{0x2064, "InvisiblePlus"}, InvisibleLead{0x2066, "LeftToRightIsolate"},
         InvisibleLead{0x2067, "RightToLeftIsolate"}, InvisibleLead{0x2068, "FirstStrongIsolate"},
         InvisibleLead{0x2069, "PopDirectionalIsolate"}, InvisibleLead{0xFEFF, "ByteOrderMark"}),
-    [](const ::testing::TestParamInfo<InvisibleLead>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<InvisibleLead>& test) { return test.param.what; });
 
 // What looks like an invisible character but is not one still ends the
 // number before it starts.
@@ -190,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(NotInvisible, FieldNumberTest,
 INSTANTIATE_TEST_SUITE_P(
     BeyondTheDoubles, FieldNumberTest,
     ::testing::Values(
-        ReadCase{"Infinity", "inf", kInf}, ReadCase{"NegativeInfinity", "-inf", -kInf},
-        ReadCase{"InfinitySpelledOut", "infinity", kInf}, ReadCase{"NotANumber", "nan", kNaN},
-        ReadCase{"NegativeNotANumber", "-nan", kNaN}, ReadCase{"Overflow", "1e400", kInf},
-        ReadCase{"NegativeOverflow", "-1e400", -kInf},
-        ReadCase{"JustAboveTheLargest", "1.7976931348623159e308", kInf},
-        ReadCase{"FourHundredNines", std::string(400, '9'), kInf},
-        ReadCase{"HugeExponent", "1e99999999999999999999", kInf},
+        ReadCase{"Infinity", "inf", Inf}, ReadCase{"NegativeInfinity", "-inf", -Inf},
+        ReadCase{"InfinitySpelledOut", "infinity", Inf}, ReadCase{"NotANumber", "nan", NaN},
+        ReadCase{"NegativeNotANumber", "-nan", NaN}, ReadCase{"Overflow", "1e400", Inf},
+        ReadCase{"NegativeOverflow", "-1e400", -Inf},
+        ReadCase{"JustAboveTheLargest", "1.7976931348623159e308", Inf},
+        ReadCase{"FourHundredNines", std::string(400, '9'), Inf},
+        ReadCase{"HugeExponent", "1e99999999999999999999", Inf},
         ReadCase{"Underflow", "1e-400", 0.0}, ReadCase{"NegativeUnderflow", "-1e-400", -0.0},
         ReadCase{"BelowHalfTheSmallest", "2e-324", 0.0},
         ReadCase{"TinyWithManyZeros", "0." + std::string(400, '0') + "1", 0.0},
@@ -258,11 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<PrintCase>);
 
 INSTANTIATE_TEST_SUITE_P(NotFinite, NumberTextTest,
-                         ::testing::Values(PrintCase{"Infinity", kInf, "inf"},
-                                           PrintCase{"NegativeInfinity", -kInf, "-inf"},
-                                           PrintCase{"NotANumber", kNaN, "nan"},
-                                           PrintCase{"NegativeNotANumber",
-                                                     std::copysign(kNaN, -1.0), "nan"}),
+                         ::testing::Values(PrintCase{"Infinity", Inf, "inf"},
+                                           PrintCase{"NegativeInfinity", -Inf, "-inf"},
+                                           PrintCase{"NotANumber", NaN, "nan"},
+                                           PrintCase{"NegativeNotANumber", std::copysign(NaN, -1.0),
+                                                     "nan"}),
                          CaseName<PrintCase>);
 
 TEST(NumberTextCount, PrintsDigitsWithASign) {
@@ -273,8 +273,8 @@ TEST(NumberTextCount, PrintsDigitsWithASign) {
                  {7, "7"},
                  {-1, "-1"},
                  {1073741824, "1073741824"},
-                 {kMaxCount, "2147483647"},
-                 {kMinCount, "-2147483648"}};
+                 {MaxCount, "2147483647"},
+                 {MinCount, "-2147483648"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(c.expected, calc::NumberText(c.value));
@@ -287,9 +287,9 @@ TEST(NumberTextCount, PrintsDigitsWithASign) {
 std::vector<double> RoundTripValues() {
     std::vector<double> values = {0.0,
                                   -0.0,
-                                  kInf,
-                                  -kInf,
-                                  kNaN,
+                                  Inf,
+                                  -Inf,
+                                  NaN,
                                   std::numeric_limits<double>::max(),
                                   -std::numeric_limits<double>::max(),
                                   std::numeric_limits<double>::min(),
@@ -356,19 +356,19 @@ TEST(WholePart, TruncatesTowardZeroAndSaturates) {
         {4.0, 4},
         {-5.5, -5},
         {-0.5, 0},
-        {2147483647.0, kMaxCount},
-        {2147483647.9, kMaxCount},
-        {2147483648.0, kMaxCount},
-        {4294967296.0, kMaxCount},
-        {1e300, kMaxCount},
-        {kInf, kMaxCount},
-        {-2147483648.0, kMinCount},
-        {-2147483648.9, kMinCount},
-        {-2147483649.0, kMinCount},
-        {-1e300, kMinCount},
-        {-kInf, kMinCount},
-        {kNaN, 0},
-        {std::copysign(kNaN, -1.0), 0},
+        {2147483647.0, MaxCount},
+        {2147483647.9, MaxCount},
+        {2147483648.0, MaxCount},
+        {4294967296.0, MaxCount},
+        {1e300, MaxCount},
+        {Inf, MaxCount},
+        {-2147483648.0, MinCount},
+        {-2147483648.9, MinCount},
+        {-2147483649.0, MinCount},
+        {-1e300, MinCount},
+        {-Inf, MinCount},
+        {NaN, 0},
+        {std::copysign(NaN, -1.0), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(calc::NumberText(c.value));
@@ -394,9 +394,9 @@ TEST(RoundToWhole, TakesTheNearestAndHalvesAwayFromZero) {
         // floor(x + 0.5) gets these two wrong.
         {0.49999999999999994, 0.0},
         {4503599627370497.0, 4503599627370497.0},
-        {kInf, kInf},
-        {-kInf, -kInf},
-        {kNaN, kNaN},
+        {Inf, Inf},
+        {-Inf, -Inf},
+        {NaN, NaN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(calc::NumberText(c.value));
@@ -415,9 +415,9 @@ TEST(PowerOf, IsExactForWholeExponentsOfTwo) {
         {30.0, 1073741824.0},
         {1023.0, std::ldexp(1.0, 1023)},
         {-1074.0, std::numeric_limits<double>::denorm_min()},
-        {1024.0, kInf},
+        {1024.0, Inf},
         {-1100.0, 0.0},
-        {kNaN, kNaN},
+        {NaN, NaN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(calc::NumberText(c.exponent));

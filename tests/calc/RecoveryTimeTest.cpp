@@ -12,11 +12,11 @@ namespace {
 
 using support::MemoryFields;
 
-constexpr const char* kLimit = "编辑框1";
-constexpr const char* kCurrent = "编辑框2";
-constexpr const char* kHours = "编辑框3";
-constexpr const char* kMissing = "编辑框10";
-constexpr const char* kPerStep = "编辑框11";
+constexpr const char* Limit = "编辑框1";
+constexpr const char* Current = "编辑框2";
+constexpr const char* Hours = "编辑框3";
+constexpr const char* Missing = "编辑框10";
+constexpr const char* PerStep = "编辑框11";
 
 struct RecoveryCase {
     const char* name;
@@ -36,13 +36,13 @@ class RecoveryTimeTest : public ::testing::TestWithParam<RecoveryCase> {};
 
 TEST_P(RecoveryTimeTest, WritesMissingPointsPointsPerStepAndHours) {
     const RecoveryCase& c = GetParam();
-    MemoryFields window{{kLimit, c.limit}, {kCurrent, c.current}};
+    MemoryFields window{{Limit, c.limit}, {Current, c.current}};
     calc::CalculateRecoveryTime(window);
-    EXPECT_EQ(c.missing, window.peek(kMissing));
-    EXPECT_EQ(c.perStep, window.peek(kPerStep));
-    EXPECT_EQ(c.hours, window.peek(kHours));
-    EXPECT_EQ(c.limit, window.peek(kLimit));
-    EXPECT_EQ(c.current, window.peek(kCurrent));
+    EXPECT_EQ(c.missing, window.peek(Missing));
+    EXPECT_EQ(c.perStep, window.peek(PerStep));
+    EXPECT_EQ(c.hours, window.peek(Hours));
+    EXPECT_EQ(c.limit, window.peek(Limit));
+    EXPECT_EQ(c.current, window.peek(Current));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<RecoveryCase>& info) {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 TEST(RecoveryTimeSteps, ReadsAndWritesInTheOrderOfItsSteps) {
-    MemoryFields window{{kLimit, "600"}, {kCurrent, "100"}};
+    MemoryFields window{{Limit, "600"}, {Current, "100"}};
     calc::CalculateRecoveryTime(window);
     std::vector<std::string> accesses;
     for (const MemoryFields::Access& access : window.log())
@@ -93,22 +93,19 @@ TEST(RecoveryTimeSteps, ReadsAndWritesInTheOrderOfItsSteps) {
 }
 
 TEST(RecoveryTimeSteps, StaleScratchTextsChangeNothing) {
-    MemoryFields clean{{kLimit, "599"}, {kCurrent, "0"}};
+    MemoryFields clean{{Limit, "599"}, {Current, "0"}};
     calc::CalculateRecoveryTime(clean);
     for (const char* stale : {"", "999", "abc", "-0", "nan", "0"}) {
         SCOPED_TRACE(stale);
-        MemoryFields window{{kLimit, "599"},
-                            {kCurrent, "0"},
-                            {kMissing, stale},
-                            {kPerStep, stale},
-                            {kHours, stale}};
+        MemoryFields window{
+            {Limit, "599"}, {Current, "0"}, {Missing, stale}, {PerStep, stale}, {Hours, stale}};
         calc::CalculateRecoveryTime(window);
         EXPECT_EQ(clean.texts(), window.texts());
     }
 }
 
 TEST(RecoveryTimeSteps, ASecondClickWritesTheSameTexts) {
-    MemoryFields window{{kLimit, "1234.5"}, {kCurrent, "34.5"}};
+    MemoryFields window{{Limit, "1234.5"}, {Current, "34.5"}};
     calc::CalculateRecoveryTime(window);
     const auto first = window.writes();
     window.forgetLog();
@@ -127,15 +124,15 @@ TEST(RecoveryTimeSteps, TheLastStepWorksFromTheScratchFields) {
         const char* heldText;
         const char* hours;
     } cases[] = {
-        {kMissing, "1000", "10.416666666666666"}, // 1000 points, 8 a step
-        {kPerStep, "10", "4.166666666666667"},    // 500 points, 10 a step
+        {Missing, "1000", "10.416666666666666"}, // 1000 points, 8 a step
+        {PerStep, "10", "4.166666666666667"},    // 500 points, 10 a step
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        MemoryFields window{{kLimit, "600"}, {kCurrent, "100"}};
+        MemoryFields window{{Limit, "600"}, {Current, "100"}};
         support::RewritingFields rewriting(window, c.field, c.heldText);
         calc::CalculateRecoveryTime(rewriting);
-        EXPECT_EQ(c.hours, window.peek(kHours));
+        EXPECT_EQ(c.hours, window.peek(Hours));
     }
 }
 

@@ -37,7 +37,7 @@ constexpr bool underAddressSanitizer = true;
 #if __has_feature(address_sanitizer)
 constexpr bool underAddressSanitizer = true;
 #else
-constexpr bool underAddressSanitizer = false;
+constexpr bool UnderAddressSanitizer = false;
 #endif
 #else
 constexpr bool underAddressSanitizer = false;
@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
         std::printf("soak: resident after warm-up %ld KiB, at the end %ld KiB, growth %ld KiB\n",
                     warm, end, end - warm);
         std::fflush(stdout);
-        if (underAddressSanitizer) {
+        if (UnderAddressSanitizer) {
             // Its quarantine holds on to freed memory: only leak reports count here.
         } else if (end - warm >= 1024) {
             std::fprintf(stderr, "soak: resident memory grew by 1 MiB or more\n");

@@ -37,31 +37,31 @@ TEST(AuthorWindowDefinitionTest, OnePictureBoxShowingTheShippedPicture) {
 class AuthorWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        window_ = ui::BuildWindow(ui::windows::AuthorWindow());
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        picture_ = window_->controlAs<QLabel>("图片框1");
-        ASSERT_NE(picture_, nullptr);
-        ASSERT_NE(picture_->movie(), nullptr);
+        window = ui::BuildWindow(ui::windows::AuthorWindow());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        picture = window->controlAs<QLabel>("图片框1");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(picture->movie(), nullptr);
     }
 
-    std::unique_ptr<ui::Window> window_;
-    QLabel* picture_ = nullptr;
+    std::unique_ptr<ui::Window> window;
+    QLabel* picture = nullptr;
 };
 
 // The box is wider than the window, as drawn, so the border hides its right
 // edge; the picture itself shows whole where the border is thin.
 TEST_F(AuthorWindowTest, PictureBoxStartsAtTheClientAreaCorner) {
-    ASSERT_EQ(window_->frameGeometry().size(), QSize(350, 293)) << "the outer size";
-    EXPECT_EQ(picture_->geometry(), QRect(0, 0, 352, 264));
-    const QMargins frame = window_->windowHandle()->frameMargins();
+    ASSERT_EQ(window->frameGeometry().size(), QSize(350, 293)) << "the outer size";
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 352, 264));
+    const QMargins frame = window->windowHandle()->frameMargins();
     if (frame.left() + frame.right() <= 4) {
-        EXPECT_TRUE(window_->rect().contains(QRect(QPoint(0, 0), PictureSize)));
+        EXPECT_TRUE(window->rect().contains(QRect(QPoint(0, 0), PictureSize)));
     }
 }
 
 TEST_F(AuthorWindowTest, PlaysBothFramesInALoop) {
-    QMovie* movie = picture_->movie();
+    QMovie* movie = picture->movie();
     ASSERT_TRUE(movie->isValid());
     EXPECT_EQ(movie->frameCount(), 2);
     EXPECT_EQ(movie->loopCount(), -1) << "loops without end";
@@ -82,13 +82,13 @@ TEST_F(AuthorWindowTest, PlaysBothFramesInALoop) {
 }
 
 TEST_F(AuthorWindowTest, ShowsThePictureAtItsOwnSizeFromTheTopLeft) {
-    QMovie* movie = picture_->movie();
+    QMovie* movie = picture->movie();
     movie->setPaused(true);
     ASSERT_TRUE(movie->jumpToFrame(0));
     const QImage frame = movie->currentImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(frame.size(), PictureSize);
     QApplication::processEvents();
-    const QImage shown = picture_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_GE(shown.width(), PictureSize.width());
     ASSERT_GE(shown.height(), PictureSize.height());
     // Transparent pixels show the window's background, so compare only the
@@ -105,16 +105,16 @@ TEST_F(AuthorWindowTest, ShowsThePictureAtItsOwnSizeFromTheTopLeft) {
 }
 
 TEST_F(AuthorWindowTest, APressOfAnyButtonChangesNothing) {
-    const QRect geometry = picture_->geometry();
+    const QRect geometry = picture->geometry();
     const QWidgetList before = QApplication::topLevelWidgets();
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(static_cast<int>(button));
-        QTest::mouseClick(picture_, button, {}, QPoint(100, 100));
-        QTest::mouseDClick(picture_, button, {}, QPoint(5, 5));
+        QTest::mouseClick(picture, button, {}, QPoint(100, 100));
+        QTest::mouseDClick(picture, button, {}, QPoint(5, 5));
         QApplication::processEvents();
-        EXPECT_TRUE(window_->isVisible());
-        EXPECT_EQ(picture_->geometry(), geometry);
-        EXPECT_EQ(picture_->movie()->state(), QMovie::Running);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(picture->geometry(), geometry);
+        EXPECT_EQ(picture->movie()->state(), QMovie::Running);
         EXPECT_EQ(QApplication::topLevelWidgets(), before);
     }
 }

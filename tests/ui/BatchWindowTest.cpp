@@ -47,19 +47,19 @@ constexpr int GemTotalField = 23, StaminaTotalField = 24, CostTotalField = 25;
 class BatchWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        window_ = ui::BuildWindow(ui::windows::BatchWindow());
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        window = ui::BuildWindow(ui::windows::BatchWindow());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     QLineEdit* edit(int number) const {
-        auto* box = window_->findChild<QLineEdit*>(Field(number));
+        auto* box = window->findChild<QLineEdit*>(Field(number));
         EXPECT_NE(box, nullptr) << Field(number).toStdString();
         return box;
     }
     QPushButton* button(std::string_view name) const {
-        auto* found = window_->findChild<QPushButton*>(ToQString(name));
+        auto* found = window->findChild<QPushButton*>(ToQString(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -86,7 +86,7 @@ protected:
         }
     }
 
-    std::unique_ptr<ui::Window> window_;
+    std::unique_ptr<ui::Window> window;
 };
 
 TEST_F(BatchWindowTest, WorkedExampleTypedAndClickedGivesItsTotals) {
@@ -195,7 +195,7 @@ TEST_F(BatchWindowTest, AccessibleNamesReadTheCaptionsBesideEachField) {
     const auto labelLeftOf = [&](const QLineEdit* box, int nth) {
         // The nth label to the left on the field's line, counting from the field.
         std::vector<QLabel*> left;
-        for (QLabel* label : window_->findChildren<QLabel*>()) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
             const QRect r = label->geometry();
             if (r.left() < box->x() && r.top() <= box->geometry().center().y() &&
                 r.bottom() >= box->geometry().center().y())
@@ -286,10 +286,10 @@ TEST(BatchWindowDefinitionTest, FieldsHeaderNamesTheWindowsEditBoxes) {
 }
 
 TEST_F(BatchWindowTest, VisibleControlsLieInsideTheClientArea) {
-    ASSERT_EQ(window_->frameGeometry().size(), QSize(338, 422)) << "the outer size";
-    const QRect client = window_->rect();
+    ASSERT_EQ(window->frameGeometry().size(), QSize(338, 422)) << "the outer size";
+    const QRect client = window->rect();
     for (const ControlDef& row : ui::windows::BatchWindow().controls) {
-        const QWidget* control = window_->control(row.name);
+        const QWidget* control = window->control(row.name);
         ASSERT_NE(control, nullptr) << row.name;
         if (row.visible) {
             EXPECT_TRUE(client.contains(control->geometry())) << row.name;
@@ -301,7 +301,7 @@ TEST_F(BatchWindowTest, VisibleControlsLieInsideTheClientArea) {
 // are a little wider than their rectangles and grow to the right; all other
 // labels keep theirs.
 TEST_F(BatchWindowTest, EveryCaptionShowsWhole) {
-    const QFontInfo resolved(window_->font());
+    const QFontInfo resolved(window->font());
     ASSERT_TRUE(ui::look::FontFamilies().contains(resolved.family()))
         << "resolved " << resolved.family().toStdString();
     const std::set<std::string_view> growing{"标签10", "标签11", "标签45"};
@@ -309,7 +309,7 @@ TEST_F(BatchWindowTest, EveryCaptionShowsWhole) {
         if (row.kind != Kind::Label && row.kind != Kind::Button)
             continue;
         SCOPED_TRACE(std::string(row.name));
-        const QWidget* control = window_->control(row.name);
+        const QWidget* control = window->control(row.name);
         const QString caption = ui::ToQString(row.caption);
         EXPECT_LE(control->fontMetrics().horizontalAdvance(caption),
                   control->contentsRect().width());

@@ -232,28 +232,27 @@ constexpr std::array<const char*, 3> LabelOfPage{"标签1", "标签3", "标签2"
 class FurnitureWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        window_ = BuildWindow(windows::FurnitureWindow());
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        tabs_ = window_->controlAs<QTabWidget>("选择夹1");
-        ASSERT_NE(tabs_, nullptr);
+        window = BuildWindow(windows::FurnitureWindow());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        tabs = window->controlAs<QTabWidget>("选择夹1");
+        ASSERT_NE(tabs, nullptr);
     }
 
     void showPage(int page) {
-        QTabBar* bar = tabs_->tabBar();
+        QTabBar* bar = tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-        ASSERT_EQ(tabs_->currentIndex(), page);
+        ASSERT_EQ(tabs->currentIndex(), page);
     }
     CellGridLabel* label(int page) const {
-        auto* found =
-            window_->controlAs<CellGridLabel>(LabelOfPage[static_cast<std::size_t>(page)]);
+        auto* found = window->controlAs<CellGridLabel>(LabelOfPage[static_cast<std::size_t>(page)]);
         EXPECT_NE(found, nullptr) << LabelOfPage[static_cast<std::size_t>(page)];
         return found;
     }
     static QString caption(std::string_view text) { return ui::ToQString(text); }
 
-    std::unique_ptr<Window> window_;
-    QTabWidget* tabs_ = nullptr;
+    std::unique_ptr<Window> window;
+    QTabWidget* tabs = nullptr;
 };
 
 // Ink as a player sees it, whatever the rasteriser: a pixel at least a
@@ -308,13 +307,13 @@ private:
 };
 
 TEST_F(FurnitureWindowTest, PagesComeInOrderEachWithItsOwnLabel) {
-    ASSERT_EQ(tabs_->count(), 3);
-    EXPECT_EQ(tabs_->tabText(0), "一级家具");
-    EXPECT_EQ(tabs_->tabText(1), "二级家具");
-    EXPECT_EQ(tabs_->tabText(2), "家具上限");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "一级家具");
+    EXPECT_EQ(tabs->tabText(1), "二级家具");
+    EXPECT_EQ(tabs->tabText(2), "家具上限");
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
-        const QList<QLabel*> labels = tabs_->widget(page)->findChildren<QLabel*>();
+        const QList<QLabel*> labels = tabs->widget(page)->findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.front(), label(page));
     }
@@ -325,7 +324,7 @@ TEST_F(FurnitureWindowTest, LabelsStandWhereTheTableSaysFromTheTabControl) {
         showPage(page);
         const ControlDef& row = FurnitureControl(LabelOfPage[static_cast<std::size_t>(page)]);
         SCOPED_TRACE(std::string(row.name));
-        EXPECT_EQ(label(page)->mapTo(tabs_, QPoint(0, 0)), QPoint(row.left, row.top));
+        EXPECT_EQ(label(page)->mapTo(tabs, QPoint(0, 0)), QPoint(row.left, row.top));
         EXPECT_EQ(label(page)->size(), QSize(row.width, row.height));
     }
 }
@@ -434,8 +433,8 @@ TEST_F(FurnitureWindowTest, TheRuleUnderTheHeadingIsUnbroken) {
 }
 
 TEST_F(FurnitureWindowTest, LabelsTakeNoFocusSelectionOrEdit) {
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     for (int page : {0, 1, 2}) {
         showPage(page);
         CellGridLabel* grid = label(page);
@@ -451,7 +450,7 @@ TEST_F(FurnitureWindowTest, LabelsTakeNoFocusSelectionOrEdit) {
         EXPECT_NE(QApplication::focusWidget(), grid);
         EXPECT_FALSE(grid->hasSelectedText());
         EXPECT_EQ(grid->text(), before);
-        EXPECT_EQ(tabs_->currentIndex(), page);
+        EXPECT_EQ(tabs->currentIndex(), page);
     }
 }
 

@@ -56,8 +56,8 @@ int LiveWindowsNamed(const QString& name) {
 class StartedMainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        main_ = &LoadStartWindow(windows::MainWindow());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+        main = &LoadStartWindow(windows::MainWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     }
     void TearDown() override {
         DisposeWindow(windows::MainWindow());
@@ -68,7 +68,7 @@ protected:
 
     // Presses the main window's button and returns the window it opened.
     Window* press(const Opener& opener) {
-        ClickButton(*main_, opener.button);
+        ClickButton(*main, opener.button);
         Window* window = OpenWindow(opener.definition());
         if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -76,8 +76,8 @@ protected:
         return window;
     }
 
-    uitest::ScratchProgramDirectory directory_;
-    Window* main_ = nullptr;
+    uitest::ScratchProgramDirectory directory;
+    Window* main = nullptr;
 };
 
 class SecondaryWindowsTest : public StartedMainWindow,
@@ -94,8 +94,8 @@ TEST_P(SecondaryWindowsTest, ButtonOpensTheWindowOnceAndASecondPressRaisesIt) {
     EXPECT_EQ(first->windowTitle(), ToQString(definition().caption));
     EXPECT_EQ(LiveWindowsNamed(name), 1);
 
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     Window* second = open();
     EXPECT_EQ(second, first) << "a second window was opened";
     EXPECT_EQ(LiveWindowsNamed(name), 1);
@@ -112,7 +112,7 @@ TEST_P(SecondaryWindowsTest, SharesTheSecondaryWindowSettings) {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(definition().icon.empty());
-    EXPECT_EQ(window->frameGeometry().topLeft(), main_->frameGeometry().topLeft());
+    EXPECT_EQ(window->frameGeometry().topLeft(), main->frameGeometry().topLeft());
 }
 
 TEST_P(SecondaryWindowsTest, ClosingItKeepsTheMainWindowRunning) {
@@ -122,8 +122,8 @@ TEST_P(SecondaryWindowsTest, ClosingItKeepsTheMainWindowRunning) {
     Settle();
     EXPECT_EQ(OpenWindow(definition()), nullptr);
     EXPECT_TRUE(window.isNull()) << "a closed window is destroyed";
-    EXPECT_EQ(OpenWindow(windows::MainWindow()), main_);
-    EXPECT_TRUE(main_->isVisible());
+    EXPECT_EQ(OpenWindow(windows::MainWindow()), main);
+    EXPECT_TRUE(main->isVisible());
     // And it opens again from its button.
     EXPECT_NE(open(), nullptr);
 }
@@ -150,7 +150,7 @@ TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
     bool timedOut = false;
     // The timers go with this test: the suite runs on in the same process.
     QObject thisTest;
-    QTimer::singleShot(0, &thisTest, [this] { ClickButton(*main_, buttons::ExitProgram); });
+    QTimer::singleShot(0, &thisTest, [this] { ClickButton(*main, buttons::ExitProgram); });
     QTimer::singleShot(10000, &thisTest, [&] {
         timedOut = true;
         QCoreApplication::quit();

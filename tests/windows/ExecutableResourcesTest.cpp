@@ -34,32 +34,32 @@ const std::wstring& ExecutablePath() {
 class Executable : public testing::Test {
 protected:
     void SetUp() override {
-        module_ = LoadLibraryExW(ExecutablePath().c_str(), nullptr,
-                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-        ASSERT_NE(module_, nullptr)
+        executable = LoadLibraryExW(ExecutablePath().c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(executable, nullptr)
             << "cannot map " << TOLLIMAR_EXECUTABLE << ", error " << GetLastError();
     }
     void TearDown() override {
-        if (module_ != nullptr) {
-            FreeLibrary(module_);
+        if (executable != nullptr) {
+            FreeLibrary(executable);
         }
     }
 
     // The bytes of one resource, empty when there is none.
     std::vector<BYTE> resource(LPCWSTR type, LPCWSTR name) const {
-        HRSRC found = FindResourceW(module_, name, type);
+        HRSRC found = FindResourceW(executable, name, type);
         if (found == nullptr) {
             return {};
         }
-        const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module_, found)));
-        return {bytes, bytes + SizeofResource(module_, found)};
+        const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(executable, found)));
+        return {bytes, bytes + SizeofResource(executable, found)};
     }
 
     // Every name of a resource type, integer ids as "#id", in Windows' order.
     std::vector<std::wstring> names(LPCWSTR type) const {
         std::vector<std::wstring> names;
         EnumResourceNamesW(
-            module_, type,
+            executable, type,
             [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR out) -> BOOL {
                 auto* list = reinterpret_cast<std::vector<std::wstring>*>(out);
                 list->push_back(IS_INTRESOURCE(name)
@@ -71,7 +71,7 @@ protected:
         return names;
     }
 
-    HMODULE module_ = nullptr;
+    HMODULE executable = nullptr;
 };
 
 #pragma pack(push, 2)
@@ -231,8 +231,8 @@ protected:
     HANDLE context_ = INVALID_HANDLE_VALUE;
 };
 
-constexpr const wchar_t* kSettings2005 = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
-constexpr const wchar_t* kSettings2016 = L"http://schemas.microsoft.com/SMI/2016/WindowsSettings";
+constexpr const wchar_t* Settings2005 = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
+constexpr const wchar_t* Settings2016 = L"http://schemas.microsoft.com/SMI/2016/WindowsSettings";
 
 TEST_F(ExecutableManifest, RunsAsInvokerWithoutUiAccess) {
     ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION level{};
@@ -285,10 +285,10 @@ TEST_F(ExecutableManifest, NamesEveryWindowsFromVistaToElevenAsSupported) {
 // manifest says the same, so Windows applies it from the first window on and
 // Qt's own call finds nothing to change.
 TEST_F(ExecutableManifest, DeclaresPerMonitorV2AwarenessAndLongPaths) {
-    const std::wstring awareness = Lower(Setting(kSettings2016, L"dpiAwareness"));
+    const std::wstring awareness = Lower(Setting(Settings2016, L"dpiAwareness"));
     EXPECT_EQ(awareness.substr(0, awareness.find(L',')), L"permonitorv2") << awareness;
-    EXPECT_EQ(Lower(Setting(kSettings2005, L"dpiAware")), L"true/pm");
-    EXPECT_EQ(Lower(Setting(kSettings2016, L"longPathAware")), L"true");
+    EXPECT_EQ(Lower(Setting(Settings2005, L"dpiAware")), L"true/pm");
+    EXPECT_EQ(Lower(Setting(Settings2016, L"longPathAware")), L"true");
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace art {
 namespace {
 
 // The shape on a 48-unit grid, so the desktop icon lands on whole pixels.
-constexpr qreal kGrid = 48.0;
+constexpr qreal Grid = 48.0;
 
 struct Facet {
     std::array<QPointF, 4> corners;
@@ -19,29 +19,29 @@ struct Facet {
     QColor colour;
 };
 
-const QPointF kTableLeft{15, 6};
-const QPointF kTableMiddle{24, 6};
-const QPointF kTableRight{33, 6};
-const QPointF kGirdle[5] = {{3, 17}, {13.5, 17}, {24, 17}, {34.5, 17}, {45, 17}};
-const QPointF kCulet{24, 44};
+const QPointF TableLeft{15, 6};
+const QPointF TableMiddle{24, 6};
+const QPointF TableRight{33, 6};
+const QPointF Girdle[5] = {{3, 17}, {13.5, 17}, {24, 17}, {34.5, 17}, {45, 17}};
+const QPointF Culet{24, 44};
 
 std::array<Facet, 8> Facets() {
     // Lighter towards the upper left, where the light comes from; the lower
     // half sits darker so the stone reads as solid at small sizes.
     return {{
-        {{kGirdle[0], kTableLeft, kGirdle[1]}, 3, QColor(0xa8, 0xee, 0xff)},
-        {{kTableLeft, kTableMiddle, kGirdle[2], kGirdle[1]}, 4, QColor(0x74, 0xd6, 0xff)},
-        {{kTableMiddle, kTableRight, kGirdle[3], kGirdle[2]}, 4, QColor(0x4c, 0xae, 0xf4)},
-        {{kTableRight, kGirdle[4], kGirdle[3]}, 3, QColor(0x35, 0x86, 0xdc)},
-        {{kGirdle[0], kGirdle[1], kCulet}, 3, QColor(0x46, 0xa6, 0xec)},
-        {{kGirdle[1], kGirdle[2], kCulet}, 3, QColor(0x2e, 0x84, 0xd6)},
-        {{kGirdle[2], kGirdle[3], kCulet}, 3, QColor(0x22, 0x62, 0xb8)},
-        {{kGirdle[3], kGirdle[4], kCulet}, 3, QColor(0x17, 0x43, 0x8c)},
+        {{Girdle[0], TableLeft, Girdle[1]}, 3, QColor(0xa8, 0xee, 0xff)},
+        {{TableLeft, TableMiddle, Girdle[2], Girdle[1]}, 4, QColor(0x74, 0xd6, 0xff)},
+        {{TableMiddle, TableRight, Girdle[3], Girdle[2]}, 4, QColor(0x4c, 0xae, 0xf4)},
+        {{TableRight, Girdle[4], Girdle[3]}, 3, QColor(0x35, 0x86, 0xdc)},
+        {{Girdle[0], Girdle[1], Culet}, 3, QColor(0x46, 0xa6, 0xec)},
+        {{Girdle[1], Girdle[2], Culet}, 3, QColor(0x2e, 0x84, 0xd6)},
+        {{Girdle[2], Girdle[3], Culet}, 3, QColor(0x22, 0x62, 0xb8)},
+        {{Girdle[3], Girdle[4], Culet}, 3, QColor(0x17, 0x43, 0x8c)},
     }};
 }
 
 QPolygonF Outline() {
-    return QPolygonF({kTableLeft, kTableRight, kGirdle[4], kCulet, kGirdle[0]});
+    return QPolygonF({TableLeft, TableRight, Girdle[4], Culet, Girdle[0]});
 }
 
 } // namespace
@@ -50,8 +50,8 @@ void DrawGem(QPainter& painter, const QRectF& bounds) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(bounds.topLeft());
-    const qreal pixelsPerUnit = bounds.width() / kGrid;
-    painter.scale(pixelsPerUnit, bounds.height() / kGrid);
+    const qreal pixelsPerUnit = bounds.width() / Grid;
+    painter.scale(pixelsPerUnit, bounds.height() / Grid);
     // Below 48 pixels the lines keep a width of their own on screen (a whole
     // pixel for the outline, half of one for the facet edges), or the small
     // icons lose their edge against the desktop.
@@ -74,15 +74,15 @@ void DrawGem(QPainter& painter, const QRectF& bounds) {
     QPen edge(QColor(0xe6, 0xfa, 0xff, 170), edgeWidth);
     edge.setJoinStyle(Qt::RoundJoin);
     painter.setPen(edge);
-    painter.drawLine(kGirdle[0], kGirdle[4]);
+    painter.drawLine(Girdle[0], Girdle[4]);
     for (int i = 1; i < 4; ++i) {
-        painter.drawLine(kGirdle[i], kCulet);
+        painter.drawLine(Girdle[i], Culet);
     }
-    painter.drawLine(kTableLeft, kGirdle[1]);
-    painter.drawLine(kTableMiddle, kGirdle[2]);
-    painter.drawLine(kTableRight, kGirdle[3]);
-    painter.drawLine(kTableLeft, kGirdle[2]);
-    painter.drawLine(kTableRight, kGirdle[2]);
+    painter.drawLine(TableLeft, Girdle[1]);
+    painter.drawLine(TableMiddle, Girdle[2]);
+    painter.drawLine(TableRight, Girdle[3]);
+    painter.drawLine(TableLeft, Girdle[2]);
+    painter.drawLine(TableRight, Girdle[2]);
 
     QPen outline(QColor(0x0b, 0x1f, 0x4d), outlineWidth);
     outline.setJoinStyle(Qt::MiterJoin);

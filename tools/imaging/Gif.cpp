@@ -49,7 +49,8 @@ void CheckFrame(const GifAnimation& animation, const GifFrame& frame) {
         frame.top + frame.height > animation.screenHeight) {
         throw std::invalid_argument("frame does not fit the logical screen");
     }
-    if (frame.indices.size() != static_cast<std::size_t>(frame.width) * frame.height) {
+    if (frame.indices.size() !=
+        static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
         throw std::invalid_argument("frame pixel count does not match its size");
     }
 }
@@ -82,9 +83,9 @@ void WriteFrame(ByteWriter& out, const GifFrame& frame) {
     out.u16(static_cast<unsigned>(frame.height));
     out.u8(0x00); // no local table, not interlaced
 
-    constexpr int kMinCodeSize = 8; // a full 256-entry table
-    out.u8(kMinCodeSize);
-    out.subBlocks(LzwEncode(frame.indices, kMinCodeSize));
+    constexpr int minCodeSize = 8; // a full 256-entry table
+    out.u8(minCodeSize);
+    out.subBlocks(LzwEncode(frame.indices, minCodeSize));
 }
 
 } // namespace

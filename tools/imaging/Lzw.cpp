@@ -7,8 +7,8 @@
 namespace imaging {
 namespace {
 
-constexpr int kMaxCodeWidth = 12;
-constexpr int kTableLimit = 1 << kMaxCodeWidth;
+constexpr int MaxCodeWidth = 12;
+constexpr int TableLimit = 1 << MaxCodeWidth;
 
 class BitPacker {
 public:
@@ -54,7 +54,7 @@ std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> indices, int m
     // A string is known by its prefix code and its last index, so the table
     // maps (prefix << 8 | index) to the string's own code.
     std::unordered_map<std::uint32_t, unsigned> table;
-    table.reserve(kTableLimit);
+    table.reserve(TableLimit);
     unsigned nextCode = endCode + 1;
     int width = minCodeSize + 1;
 
@@ -74,11 +74,11 @@ std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> indices, int m
             continue;
         }
         out.put(current, width);
-        if (nextCode < kTableLimit) {
+        if (nextCode < TableLimit) {
             table.emplace(key, nextCode++);
             // The decoder learns this entry one code later than we do, so the
             // width grows once the entry beyond the current width exists.
-            if (nextCode > (1u << width) && width < kMaxCodeWidth) {
+            if (nextCode > (1u << width) && width < MaxCodeWidth) {
                 ++width;
             }
         } else {
@@ -92,7 +92,7 @@ std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> indices, int m
     out.put(current, width);
     // The decoder adds one more entry on reading that last code and may widen
     // before it reads the end code.
-    if (nextCode < kTableLimit && nextCode == (1u << width) && width < kMaxCodeWidth) {
+    if (nextCode < TableLimit && nextCode == (1u << width) && width < MaxCodeWidth) {
         ++width;
     }
     out.put(endCode, width);

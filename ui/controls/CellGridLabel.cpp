@@ -18,8 +18,8 @@ namespace {
 std::vector<std::u32string> GridLines(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     std::vector<std::u32string> lines;
-    for (const std::string_view line :
-         cellgrid::SplitLines(std::string_view(utf8.constData(), utf8.size())))
+    for (const std::string_view line : cellgrid::SplitLines(
+             std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
         lines.push_back(cellgrid::DecodeUtf8(line));
     return lines;
 }
@@ -152,18 +152,18 @@ const CellGridLabel::GlyphFit& CellGridLabel::glyphFit() const {
         return fit_;
     std::set<char32_t> seen;
     QString characters;
-    for (const char32_t c : text().toUcs4())
-        if (c != U' ' && c != U'_' && c != U'\r' && c != U'\n' && seen.insert(c).second)
-            characters += QString::fromUcs4(&c, 1);
+    for (const GlyphCells& glyph : page().glyphs)
+        if (glyph.character != U'_' && seen.insert(glyph.character).second)
+            characters += QString::fromUcs4(&glyph.character, 1);
 
-    constexpr int InkRowsPerLine = LinePitch - 1; // one blank row between lines
+    constexpr int inkRowsPerLine = LinePitch - 1; // one blank row between lines
     QFont glyphs = font();
     const int largest = QFontInfo(font()).pixelSize();
     std::optional<InkRows> ink;
     for (int size = largest; size >= largest / 2; --size) {
         glyphs.setPixelSize(size);
         ink = MeasureInk(glyphs, characters);
-        if (!ink || ink->height <= InkRowsPerLine)
+        if (!ink || ink->height <= inkRowsPerLine)
             break;
     }
     if (ink) {

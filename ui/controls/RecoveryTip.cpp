@@ -15,9 +15,9 @@ std::optional<Wait> ReadWait(std::string_view text) {
     if (error != std::errc() || stop != end || !std::isfinite(hours) || hours < 0)
         return std::nullopt;
     // 2^53 seconds: below it every whole second is a double of its own.
-    constexpr double MostSeconds = 9007199254740992.0;
+    constexpr double mostSeconds = 9007199254740992.0;
     const double seconds = std::floor(hours * 3600.0 + 0.5);
-    if (!(seconds < MostSeconds))
+    if (!(seconds < mostSeconds))
         return std::nullopt;
     const auto total = static_cast<std::int64_t>(seconds);
     return Wait{total, total / 3600, static_cast<int>(total / 60 % 60),

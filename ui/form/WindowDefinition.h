@@ -34,7 +34,7 @@ enum class Fit {
     Grow,     // widen to the right just enough to show it on one line (most labels never need to)
     Wrap,     // break it onto the further lines that the label's height holds
     Clip,     // cut it at the label's width (the separator line)
-    CellGrid, // fixed cells: 12-pixel lines, 6-pixel cells, a full-width character takes two
+    CellGrid, // fixed cells a line pitch high and half as wide; a full-width character takes two
 };
 
 enum class Pointer { Arrow, Hand };
