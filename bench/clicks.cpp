@@ -14,6 +14,7 @@
 #include "calc/MainWindowFields.h"
 #include "ui/form/Window.h"
 #include "ui/form/WindowBuilder.h"
+#include "ui/platform/Text.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/windows/Windows.h"
 
@@ -88,7 +89,7 @@ public:
     }
     void setText(std::string_view control, std::string_view text) override {
         accesses_.push_back({std::string(control), window_.controlAs<QLineEdit>(control), true,
-                             std::string(text), QString::fromUtf8(text.data(), text.size())});
+                             std::string(text), ui::ToQString(text)});
         window_.setText(control, text);
     }
     const std::vector<Access>& accesses() const { return accesses_; }

@@ -6,7 +6,11 @@ function(tollimar_warnings target)
       target_compile_options(${target} PRIVATE /WX)
     endif()
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # Shadowed names, conversions that can change a value or its sign, and
+    # C casts, on top of the usual sets; headers of Qt, GoogleTest and the
+    # system are included as system headers and stay quiet.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             -Wsign-conversion -Wold-style-cast)
     if(TOLLIMAR_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -229,7 +229,7 @@ imaging::GifFrame Frame(const QImage& card, int width, int height, const std::ve
     frame.delayHundredths = DelayHundredths;
     frame.disposal = disposal;
     frame.transparentIndex = TransparentIndex;
-    frame.indices.reserve(static_cast<std::size_t>(width) * height);
+    frame.indices.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool onCard = x < CardWidth && y < CardHeight &&

@@ -56,9 +56,11 @@ qt_options=(
 )
 
 # The toolchain decides the ABI of every library, so its settings (not its
-# comments) belong to the key.
+# comments) belong to the key; so does the time the build takes its file
+# times from (below), which decides bytes of the libraries.
 toolchain=$repo/cmake/mingw-w64.cmake
-key=$( { printf '%s\n' "$source_version" "${qt_options[@]}"; grep -v '^[[:space:]]*#' "$toolchain"; } |
+build_time="SOURCE_DATE_EPOCH from the source's debian/changelog"
+key=$( { printf '%s\n' "$source_version" "${qt_options[@]}" "$build_time"; grep -v '^[[:space:]]*#' "$toolchain"; } |
        sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
 prefix=$cache_root/qt-windows-$upstream_version-$key
@@ -133,8 +135,13 @@ cp "$toolchain" "$prefix/mingw-w64.cmake"
 log=$work/build.log
 echo "windows Qt: configure and build (log: $log)" >&2
 # The build folder's path, which holds the key, stays out of the libraries
-# (file names in Qt's checks), so the program's bytes do not depend on it.
+# (file names in Qt's checks), and rcc writes the resources it compiles in
+# (the MIME database) with the source release's time instead of the time the
+# source was unpacked, so every build of this Qt has the same bytes and so
+# has the program linked with it.
 path_map="-ffile-prefix-map=$work=/qt-build"
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 if ! (cd "$work/build" &&
       "$src/configure" -prefix "$prefix" "${qt_options[@]}" -- \
           -G Ninja \
@@ -159,7 +166,8 @@ cp "$src/LICENSES/"*.txt "$prefix/LICENSES/"
     echo "Configured with:"
     echo "  configure -prefix <folder> ${qt_options[*]}"
     echo "  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
-    echo "  -DCMAKE_C_FLAGS=-ffile-prefix-map=<build folder>=/qt-build (and the same CMAKE_CXX_FLAGS)"
+    echo "  -DCMAKE_C_FLAGS=-ffile-prefix-map=<build folder>=/qt-build (and the same CMAKE_CXX_FLAGS),"
+    echo "  with SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH (the time of the source's debian/changelog)"
     echo "then built and installed with cmake --build and cmake --install. The toolchain"
     echo "file mingw-w64.cmake (Debian packages mingw-w64, g++-mingw-w64-x86-64-posix) sets:"
     grep -v '^[[:space:]]*#' "$toolchain" | grep -v '^[[:space:]]*$' | sed 's/^/  /'

@@ -5,7 +5,8 @@
 # 1. every GoogleTest suite of the cross build (the list the build writes,
 #    tests/gtest-suites.txt) with the offscreen platform;
 # 2. the zip as a player gets it: unpacked into "C:\游戏 工具\", started with
-#    nothing of the build tree on its path, and driven with real X input.
+#    nothing of the build tree on its path, and driven with real X input;
+#    then tollimar.exe alone in an empty folder, and once more at 144 DPI.
 # Usage: scripts/lib/windows-wine.sh BUILD_DIR ZIP
 # TOLLIMAR_WINE_DISPLAY picks the display (":95"); otherwise Xvfb picks a
 # free one.

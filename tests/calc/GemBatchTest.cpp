@@ -136,8 +136,8 @@ TEST_P(GemBatchSingleRow, WritesTheRowAndItsTotals) {
     EXPECT_EQ(c.expected.stamina, window.peek(TotalStamina));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<SingleRowCase>& info) {
-    return info.param.name;
+std::string CaseName(const ::testing::TestParamInfo<SingleRowCase>& test) {
+    return test.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"P132", {"0.1", "0.3", "0.2"}, "0.6000000000000001"},
                       OrderCase{"P321", {"0.3", "0.2", "0.1"}, "0.6"},
                       OrderCase{"P231", {"0.2", "0.3", "0.1"}, "0.6"}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OrderCase>& test) { return std::string(test.param.name); });
 
 TEST(GemBatchTotalOrder, TheStaminaAddsTheRowsInRowOrder) {
     const struct {

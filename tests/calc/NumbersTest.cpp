@@ -28,8 +28,8 @@ constexpr std::int32_t MinCount = std::numeric_limits<std::int32_t>::min();
            << std::hexfloat << " (" << expected << " vs " << actual << ")";
 }
 
-template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& test) {
+    return test.param.name;
 }
 
 // ---- FieldNumber ---------------------------------------------------------
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         InvisibleLead{0x2064, "InvisiblePlus"}, InvisibleLead{0x2066, "LeftToRightIsolate"},
         InvisibleLead{0x2067, "RightToLeftIsolate"}, InvisibleLead{0x2068, "FirstStrongIsolate"},
         InvisibleLead{0x2069, "PopDirectionalIsolate"}, InvisibleLead{0xFEFF, "ByteOrderMark"}),
-    [](const ::testing::TestParamInfo<InvisibleLead>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<InvisibleLead>& test) { return test.param.what; });
 
 // What looks like an invisible character but is not one still ends the
 // number before it starts.

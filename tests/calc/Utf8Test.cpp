@@ -46,6 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"CutShort", "\xE4\xBD", 0xFFFD, 1, false},
                     DecodeCase{"BrokenBySecond", "\xE4z\xBD", 0xFFFD, 1, false},
                     DecodeCase{"BrokenByThird", "\xE4\xBDz", 0xFFFD, 1, false}),
-    [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DecodeCase>& test) { return test.param.name; });
 
 } // namespace

@@ -66,7 +66,8 @@ TEST_F(ShippedAuthorPicture, HasTwoFramesOfTheirOwnSizeAndTiming) {
         EXPECT_EQ(image.control->disposal, expected[i].disposal);
 
         const LzwDecoded pixels = LzwDecode(image.lzwData, image.minCodeSize);
-        EXPECT_EQ(pixels.indices.size(), static_cast<std::size_t>(image.width) * image.height);
+        EXPECT_EQ(pixels.indices.size(),
+                  static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     }
 }
 

@@ -123,8 +123,8 @@ Layout LargeFrameFiniteLoop() {
 
 INSTANTIATE_TEST_SUITE_P(Animations, GifWriterLayouts,
                          testing::Values(TwoFrames(), OffsetFrameNoLoop(), LargeFrameFiniteLoop()),
-                         [](const testing::TestParamInfo<Layout>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Layout>& test) {
+                             return std::string(test.param.name);
                          });
 
 // Qt is the decoder the program uses; a frame of noise makes the encoder

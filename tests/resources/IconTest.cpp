@@ -13,7 +13,7 @@
 namespace {
 
 unsigned U16(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b.at(at) | (b.at(at + 1) << 8);
+    return static_cast<unsigned>(b.at(at)) | static_cast<unsigned>(b.at(at + 1)) << 8;
 }
 
 std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -77,13 +77,14 @@ void ExpectBitmapWithMatchingMask(const Entry& entry) {
     EXPECT_EQ(U32(d, 16), 0u); // uncompressed
     const std::size_t colourRow = 4 * static_cast<std::size_t>(entry.width);
     const std::size_t maskRow = (static_cast<std::size_t>(entry.width) + 31) / 32 * 4;
-    ASSERT_EQ(d.size(), 40 + (colourRow + maskRow) * entry.height);
-    const std::size_t maskStart = 40 + colourRow * entry.height;
+    const auto height = static_cast<std::size_t>(entry.height);
+    ASSERT_EQ(d.size(), 40 + (colourRow + maskRow) * height);
+    const std::size_t maskStart = 40 + colourRow * height;
     int disagreeing = 0;
-    for (int row = 0; row < entry.height; ++row) {
-        for (int x = 0; x < entry.width; ++x) {
+    for (std::size_t row = 0; row < height; ++row) {
+        for (std::size_t x = 0; x < static_cast<std::size_t>(entry.width); ++x) {
             const std::uint8_t alpha = d[40 + row * colourRow + 4 * x + 3];
-            const bool masked = (d[maskStart + row * maskRow + x / 8] & (0x80 >> (x % 8))) != 0;
+            const bool masked = (d[maskStart + row * maskRow + x / 8] & (0x80u >> (x % 8))) != 0;
             disagreeing += masked != (alpha == 0);
         }
     }
@@ -188,8 +189,8 @@ TEST_P(IcoWriterSizes, QtReadsBackEveryPixelAndTheMaskFollowsTheAlpha) {
     std::mt19937 random(static_cast<unsigned>(size.width * 1000 + size.height));
     for (int i = 0; i < size.width * size.height; ++i) {
         // Fully clear pixels are masked; the rest keep any alpha.
-        const std::uint32_t alpha = random() % 4 == 0 ? 0 : 1 + random() % 255;
-        image.argb.push_back(alpha << 24 | (random() & 0xFFFFFFu));
+        const auto alpha = static_cast<std::uint32_t>(random() % 4 == 0 ? 0 : 1 + random() % 255);
+        image.argb.push_back(alpha << 24 | static_cast<std::uint32_t>(random() & 0xFFFFFFu));
     }
 
     const std::vector<std::uint8_t> ico = imaging::EncodeIco({image});
@@ -216,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IcoWriterSizes,
                          testing::Values(IconSize{"OnePixel", 1, 1}, IconSize{"FiveByThree", 5, 3},
                                          IconSize{"ThirtyThreeBySeven", 33, 7},
                                          IconSize{"DesktopIcon", 48, 48}),
-                         [](const testing::TestParamInfo<IconSize>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<IconSize>& test) {
+                             return std::string(test.param.name);
                          });
 
 // Several images: each directory entry points at its own image, and a PNG

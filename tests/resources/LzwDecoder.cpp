@@ -16,7 +16,8 @@ public:
             if (position_ / 8 >= data_.size()) {
                 return false;
             }
-            const unsigned value = (data_[position_ / 8] >> (position_ % 8)) & 1u;
+            const unsigned value =
+                (static_cast<unsigned>(data_[position_ / 8]) >> (position_ % 8)) & 1u;
             code |= value << bit;
         }
         return true;

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // then ends on a byte edge: written one bit short, it is cut off.
                     RoundTrip{"FourColourRampEndCodeAfterWidening", Pattern::Ramp, 19, 2, false},
                     RoundTrip{"SevenBitRampEndCodeAfterWidening", Pattern::Ramp, 127, 7, false}),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RoundTrip>& test) { return std::string(test.param.name); });
 
 // Every stream length around each width change and around the table filling
 // up: an encoder that widens one code early or late fails one of them.

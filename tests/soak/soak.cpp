@@ -32,15 +32,15 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool underAddressSanitizer = true;
+constexpr bool UnderAddressSanitizer = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool underAddressSanitizer = true;
+constexpr bool UnderAddressSanitizer = true;
 #else
 constexpr bool UnderAddressSanitizer = false;
 #endif
 #else
-constexpr bool underAddressSanitizer = false;
+constexpr bool UnderAddressSanitizer = false;
 #endif
 
 // Resident memory in KiB. Freed memory is handed back to the system first, so

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, CellGridLines,
                                            LineCase{"FullWidthDigit", "１a", {1, 3}, 3},
                                            // The last ASCII code point and the first past it.
                                            LineCase{"AsciiEdge", "\x7f\xc2\x80", {1, 2}, 3}),
-                         [](const ::testing::TestParamInfo<LineCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LineCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST(CellGridText, SplitsAtCrLfAndALoneLf) {

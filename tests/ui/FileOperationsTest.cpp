@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"LinkToFile", Standing::LinkToFile, true, true},
                       FileCase{"DanglingLink", Standing::DanglingLink, true, true},
                       FileCase{"Directory", Standing::Directory, false, false}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FileCase>& test) { return test.param.name; });
 
 // Nothing outside the program's directory is ever written or removed, and
 // nothing at all while that directory is not known.
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideCase{"Relative", nullptr, "皮肤.skn"},
                       OutsideCase{"DirectoryNotFound", "", "皮肤.skn"},
                       OutsideCase{"DirectoryNotFoundRoot", "", "@皮肤.skn"}),
-    [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OutsideCase>& test) { return test.param.name; });
 
 #ifdef Q_OS_LINUX
 // The files this process holds open: each written file is held until it is

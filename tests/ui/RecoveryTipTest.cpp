@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"NegativeTiny", "-1e-05", std::nullopt},
         WaitCase{"TrailingText", "5.2小时", std::nullopt},
         WaitCase{"LeadingBlank", " 5.2", std::nullopt}),
-    [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<WaitCase>& test) { return std::string(test.param.name); });
 
 TEST(FullAtTextTest, NamesTheDayOnlyWhenItIsNotToday) {
     EXPECT_EQ(FullAtText({0, true, 2026, 12, 20, 14, 37}), "14:37");

@@ -317,8 +317,8 @@ TEST_P(SkinAtAWindowsLink, IsRemovedItselfAndTheSkinApplied) {
 INSTANTIATE_TEST_SUITE_P(Links, SkinAtAWindowsLink,
                          ::testing::Values(WindowsLink::ToFile, WindowsLink::ToDirectory,
                                            WindowsLink::Junction),
-                         [](const ::testing::TestParamInfo<WindowsLink>& info) {
-                             switch (info.param) {
+                         [](const ::testing::TestParamInfo<WindowsLink>& test) {
+                             switch (test.param) {
                              case WindowsLink::ToFile:
                                  return std::string("ToAFile");
                              case WindowsLink::ToDirectory:
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "/* tollimar-skin 1 */\nQWidget { background: red; }\n"
                                    "QLineEdit { qproperty-text: HACKED; }",
                                    false}),
-    [](const ::testing::TestParamInfo<SkinFileCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SkinFileCase>& test) { return test.param.name; });
 
 // The skin's folder may be shared: what stands at the path may have been put
 // there by someone else, before the write or between the write and the read.

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         SheetCase{"CommentsAndEmptyDeclarations", "/* a */ QLabel { ; color: red;; } /* b */",
                   true}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SheetCase>& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     NotASkin, SkinSheetCases,
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "QLabel { color: red; } qproperty-text: HACKED; QLineEdit { color: red; }",
                   false},
         SheetCase{"AttributeSelectorWithText", "QLineEdit[text=\"5\"] { color: red; }", false}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SheetCase>& test) { return test.param.name; });
 
 TEST(SkinSheet, NeedsTheMarkerFirst) {
     EXPECT_FALSE(ui::IsSkinSheet("QLabel { color: red; }"));

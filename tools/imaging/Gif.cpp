@@ -49,7 +49,8 @@ void CheckFrame(const GifAnimation& animation, const GifFrame& frame) {
         frame.top + frame.height > animation.screenHeight) {
         throw std::invalid_argument("frame does not fit the logical screen");
     }
-    if (frame.indices.size() != static_cast<std::size_t>(frame.width) * frame.height) {
+    if (frame.indices.size() !=
+        static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
         throw std::invalid_argument("frame pixel count does not match its size");
     }
 }

@@ -29,7 +29,8 @@ void CheckImage(const IconImage& image) {
     if (image.width <= 0 || image.height <= 0 || image.width > 256 || image.height > 256) {
         throw std::invalid_argument("icon size must lie in 1..256");
     }
-    const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+    const std::size_t pixels =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     if (image.png.empty() && image.argb.size() != pixels) {
         throw std::invalid_argument("icon pixel count does not match its size");
     }

@@ -18,8 +18,8 @@ namespace {
 std::vector<std::u32string> GridLines(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     std::vector<std::u32string> lines;
-    for (const std::string_view line :
-         cellgrid::SplitLines(std::string_view(utf8.constData(), utf8.size())))
+    for (const std::string_view line : cellgrid::SplitLines(
+             std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
         lines.push_back(cellgrid::DecodeUtf8(line));
     return lines;
 }

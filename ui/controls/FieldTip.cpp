@@ -38,7 +38,8 @@ bool FieldTip::textIsCut() const {
 QString FieldTip::recoveryText() const {
     const QString text = edit_.text();
     const QByteArray utf8 = text.toUtf8();
-    const auto wait = recoverytip::ReadWait(std::string_view(utf8.constData(), utf8.size()));
+    const auto wait = recoverytip::ReadWait(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!wait)
         return text;
     const QDateTime now = clock_();
@@ -54,8 +55,8 @@ QString FieldTip::recoveryText() const {
                                  date.day(),
                                  full.time().hour(),
                                  full.time().minute()};
-    return ToQString(
-        recoverytip::TipText(std::string_view(utf8.constData(), utf8.size()), *wait, at));
+    return ToQString(recoverytip::TipText(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), *wait, at));
 }
 
 QString FieldTip::text() const {
