@@ -185,7 +185,8 @@ finish() {
 }
 trap finish EXIT
 mkdir -p "$run/upper" "$run/work" "$run/root"
-tree=$(git stash create)
+# (stash create makes a commit object, which needs a name even where none is set.)
+tree=$(git -c user.name=tollimar -c user.email=tollimar@localhost stash create)
 git archive --format=tar --prefix=src/ "${tree:-HEAD}" >"$run/checkout.tar"
 
 export run lower=$cached/root
