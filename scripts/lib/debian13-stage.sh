@@ -47,9 +47,10 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: the Debian 13 stage needs root (debootstrap, chroot and mounts)" >&2
     exit 77
 fi
-if ! unshare --mount --pid --fork --kill-child true 2>/dev/null; then
-    echo "SKIPPED: the Debian 13 stage cannot make mount and PID namespaces here" \
-         "(root without CAP_SYS_ADMIN?)" >&2
+# Not in a container without CAP_SYS_ADMIN, nor inside a chroot (whose root
+# is no mount point that could be made private).
+if ! error=$(unshare --mount --pid --fork --kill-child true 2>&1); then
+    echo "SKIPPED: the Debian 13 stage cannot make mount and PID namespaces here: $error" >&2
     exit 77
 fi
 
