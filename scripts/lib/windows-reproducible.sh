@@ -34,10 +34,13 @@ start=$(date +%s)
 }
 second=$copy/build/windows/ui/tollimar.exe
 # No folder of either build in the program, not even one that happens to be
-# the same in both.
+# the same in both. A folder counts only as a whole path, where it starts a
+# string or follows a character that cannot be part of a path, so that a
+# checkout at /src is not found inside Qt's own /qt-build/src/... names.
 strings -a "$first" "$second" >"$work/strings.txt"
 for folder in "$PWD" "$copy"; do
-    if grep -qF "$folder" "$work/strings.txt"; then
+    pattern=$(printf '%s' "$folder" | sed 's/[][\\.*^$+?(){}|]/\\&/g')
+    if LC_ALL=C grep -qE "(^|[^[:alnum:]._/-])$pattern(/|\$)" "$work/strings.txt"; then
         echo "FAIL: tollimar.exe holds the build's folder $folder" >&2
         exit 1
     fi
