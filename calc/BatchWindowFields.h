@@ -51,6 +51,15 @@ inline constexpr std::string_view TotalCost = "编辑框25";
 inline constexpr std::array<std::string_view Row::*, 5> ScratchColumns{
     &Row::levelLessOne, &Row::levelOneGems, &Row::cost, &Row::powerOfLevel, &Row::stamina};
 
+// The fields the calculation names, for the check that the window's table
+// has an edit box for each (ui/form/FieldCheck.h): every member of every row,
+// and the totals.
+inline constexpr std::array<std::string_view Row::*, 7> RowColumns{
+    &Row::level, &Row::price,        &Row::levelLessOne, &Row::levelOneGems,
+    &Row::cost,  &Row::powerOfLevel, &Row::stamina};
+inline constexpr std::array<const std::string_view*, 3> CalculatedTotals{&TotalGems, &TotalStamina,
+                                                                         &TotalCost};
+
 // Every field of the window in numeric order, 编辑框1 to 编辑框80: the
 // levels, the prices, the totals, then the scratch fields column by column.
 inline constexpr std::size_t FieldCount = 80;

@@ -44,4 +44,13 @@ inline constexpr std::array<std::string_view, 12> ClearedFields = {
     gems::LevelFourGems, recovery::Limit,    recovery::Current,  recovery::Hours,
 };
 
+// Every field the calculations name, hidden scratch fields included: the
+// window's table must have an edit box for each (ui/form/FieldCheck.h).
+inline constexpr std::array<const std::string_view*, 16> CalculatedFields = {
+    &recovery::Limit,         &recovery::Current,  &recovery::Hours,      &recovery::MissingPoints,
+    &recovery::PointsPerStep, &gems::Level,        &gems::Price,          &gems::Stamina,
+    &gems::LevelOneGems,      &gems::CostPrice,    &gems::SellingPrice,   &gems::LevelLessOne,
+    &gems::PowerOfLevel,      &gems::LevelTwoGems, &gems::LevelThreeGems, &gems::LevelFourGems,
+};
+
 } // namespace calc::main_window

@@ -1,9 +1,9 @@
 # Compiles one table fixture and says whether the compiler judged it as
 # expected: a sound table must build; a faulty one must stop the build, and
-# with the message that names its fault, so that a fixture stopped by some
-# other error does not count.
+# with a message that names its fault where it lies, so that a fixture
+# stopped by some other error, or in another row, does not count.
 #   -DCOMPILER=<C++ compiler>  -DSOURCE=<fixture>  -DINCLUDE=<project root>
-#   -DFAULT=<what the message must name; empty for a sound table>
+#   -DNAMED=<text the message must hold; empty for a sound table>
 foreach(variable COMPILER SOURCE INCLUDE)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "CompileFixture: ${variable} is not set")
@@ -16,15 +16,24 @@ execute_process(
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)
 
-if("${FAULT}" STREQUAL "")
+# GCC and clang spell template arguments apart: GCC writes an address as
+# "(& name)", clang writes "&name" and an unsigned number as "5UL".
+set(spelled "${output}")
+string(REGEX REPLACE "\\(& ([^()]*)\\)" "&\\1" spelled "${spelled}")
+string(REGEX REPLACE "([0-9])UL" "\\1" spelled "${spelled}")
+
+if("${NAMED}" STREQUAL "")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "The sound table ${SOURCE} does not build:\n${output}")
   endif()
   message(STATUS "The sound table builds")
-elseif(result EQUAL 0)
-  message(FATAL_ERROR "The table ${SOURCE} builds, yet it has the fault ${FAULT}")
-elseif(NOT output MATCHES "${FAULT}")
-  message(FATAL_ERROR "The table ${SOURCE} stops the build, but not for ${FAULT}:\n${output}")
+  return()
+endif()
+string(FIND "${spelled}" "${NAMED}" at)
+if(result EQUAL 0)
+  message(FATAL_ERROR "The table ${SOURCE} builds, yet the message should name ${NAMED}")
+elseif(at EQUAL -1)
+  message(FATAL_ERROR "The table ${SOURCE} stops the build, but not naming ${NAMED}:\n${output}")
 else()
-  message(STATUS "The table stops the build for ${FAULT}")
+  message(STATUS "The table stops the build naming ${NAMED}")
 endif()

@@ -191,8 +191,8 @@ TEST(WindowBindings, EveryEventControlOfEveryWindowHoldsItsHandler) {
 
 // The program's own tables are checked by the compiler (tests/tables); any
 // other table that contradicts itself stops the program before a widget is
-// made. The names are ASCII: on Windows the fatal message reaches stderr in
-// the local code page.
+// made, naming the row (the third of each table here). The names are ASCII:
+// on Windows the fatal message reaches stderr in the local code page.
 TEST(WindowTableFaults, StopTheBuild) {
     struct Case {
         const char* fault;
@@ -201,14 +201,15 @@ TEST(WindowTableFaults, StopTheBuild) {
     };
     // clang-format off
     const Case cases[] = {
-        {"two controls of one name", {.name = "Run", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10}, "two controls are named Run"},
-        {"a container the window lacks", {.name = "Text", .kind = Kind::Label, .container = "NoBox", .left = 0, .top = 0, .width = 10, .height = 10}, "Text lies in NoBox"},
-        {"a tab page the tab control lacks", {.name = "Text", .kind = Kind::Label, .container = "Tabs", .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "Text lies on page 1 of Tabs"},
-        {"a container that is no container", {.name = "Text", .kind = Kind::Label, .container = "Run", .left = 0, .top = 0, .width = 10, .height = 10}, "Text lies in Run, which is no group box or tab control"},
-        {"a group box inside itself", {.name = "Loop", .kind = Kind::GroupBox, .container = "Loop", .left = 0, .top = 0, .width = 10, .height = 10}, "Loop lies in Loop, whose containers go round in a loop"},
-        {"a page of the client area", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "Text lies on page 1 of the window"},
-        {"a default button that is no button", {.name = "Text", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Tabs"}, "Text names Tabs as its default button"},
-        {"a default button off an edit box", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Run"}, "Text has a default button but is no edit box"},
+        {"two controls of one name", {.name = "Run", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10}, "row 2: two controls are named Run"},
+        {"a copied row, directly below its twin", {.name = "Tabs", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10}, "row 2: two controls are named Tabs"},
+        {"a container the window lacks", {.name = "Text", .kind = Kind::Label, .container = "NoBox", .left = 0, .top = 0, .width = 10, .height = 10}, "row 2: Text lies in NoBox"},
+        {"a tab page the tab control lacks", {.name = "Text", .kind = Kind::Label, .container = "Tabs", .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "row 2: Text lies on page 1 of Tabs"},
+        {"a container that is no container", {.name = "Text", .kind = Kind::Label, .container = "Run", .left = 0, .top = 0, .width = 10, .height = 10}, "row 2: Text lies in Run, which is no group box or tab control"},
+        {"a group box inside itself", {.name = "Loop", .kind = Kind::GroupBox, .container = "Loop", .left = 0, .top = 0, .width = 10, .height = 10}, "row 2: Loop lies in Loop, whose containers go round in a loop"},
+        {"a page of the client area", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "row 2: Text lies on page 1 of the window"},
+        {"a default button that is no button", {.name = "Text", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Tabs"}, "row 2: Text names Tabs as its default button"},
+        {"a default button off an edit box", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Run"}, "row 2: Text has a default button but is no edit box"},
     };
     // clang-format on
     for (const Case& c : cases) {

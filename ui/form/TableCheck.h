@@ -2,9 +2,10 @@
 
 // The faults a window table can have, found by the compiler: each window's
 // table asserts that it has none,
-//     static_assert(IsSoundTable(Controls));
-// and a table with a fault does not build. The builder asks the same of any
-// table it is handed (a test's own, say) before it makes a widget.
+//     static_assert(IsSoundTable<Controls>);
+// and a table with a fault does not build; the message names the fault and
+// its row. The builder runs the same search on any table it is handed (a
+// test's own, say) before it makes a widget.
 
 #include "ui/form/WindowDefinition.h"
 
@@ -25,10 +26,12 @@ enum class TableFault {
     DefaultButtonNotOnAnEditBox, // a default button on a control that is no edit box
 };
 
-// The first fault of a table and the row it lies in.
+inline constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
+
+// The first fault of a table and the row it lies in, counted from 0.
 struct TableFinding {
     TableFault fault = TableFault::None;
-    std::size_t row = 0;
+    std::size_t row = NoRow;
 };
 
 constexpr const ControlDef* FindRow(std::span<const ControlDef> controls, std::string_view name) {
@@ -103,17 +106,6 @@ constexpr TableFault RowFault(std::span<const ControlDef> controls, std::size_t 
     return DefaultButtonFault(controls, row);
 }
 
-// Not constexpr on purpose: reached while the compiler checks a table, the
-// call is no constant expression, so the build stops and the compiler's
-// message names the fault.
-inline void TwoControlsShareOneName() {}
-inline void ControlLiesInAContainerTheWindowLacks() {}
-inline void ControlLiesInAControlThatIsNoContainer() {}
-inline void ControlLiesInALoopOfContainers() {}
-inline void ControlLiesOnAPageItsContainerLacks() {}
-inline void DefaultButtonIsNoButtonOfTheWindow() {}
-inline void DefaultButtonOnAControlThatIsNoEditBox() {}
-
 } // namespace table_check
 
 constexpr TableFinding FindTableFault(std::span<const ControlDef> controls) {
@@ -123,36 +115,18 @@ constexpr TableFinding FindTableFault(std::span<const ControlDef> controls) {
     return {};
 }
 
-// True for a table without a fault. Evaluated by the compiler, a fault stops
-// the build with a message that names it; at run time it is false.
-constexpr bool IsSoundTable(std::span<const ControlDef> controls) {
-    using namespace table_check;
-    switch (FindTableFault(controls).fault) {
-    case TableFault::None:
-        return true;
-    case TableFault::DuplicateName:
-        TwoControlsShareOneName();
-        break;
-    case TableFault::MissingContainer:
-        ControlLiesInAContainerTheWindowLacks();
-        break;
-    case TableFault::NotAContainer:
-        ControlLiesInAControlThatIsNoContainer();
-        break;
-    case TableFault::ContainerLoop:
-        ControlLiesInALoopOfContainers();
-        break;
-    case TableFault::MissingPage:
-        ControlLiesOnAPageItsContainerLacks();
-        break;
-    case TableFault::DefaultButtonNotAButton:
-        DefaultButtonIsNoButtonOfTheWindow();
-        break;
-    case TableFault::DefaultButtonNotOnAnEditBox:
-        DefaultButtonOnAControlThatIsNoEditBox();
-        break;
-    }
-    return false;
-}
+// Instantiated with a table's first fault: with one, the build stops, and the
+// compiler's message names this class with the fault and the row it lies in,
+// counted from 0 (TableFaultInRow<ui::TableFault::DuplicateName, 17>).
+template <TableFault Fault, std::size_t Row> struct TableFaultInRow {
+    static_assert(Fault == TableFault::None,
+                  "the window table has a fault: TableFaultInRow<fault, row> names it");
+    static constexpr bool Passed = true;
+};
+
+// static_assert(IsSoundTable<Controls>) in every window's file.
+template <const auto& Table>
+inline constexpr bool IsSoundTable =
+    TableFaultInRow<FindTableFault(Table).fault, FindTableFault(Table).row>::Passed;
 
 } // namespace ui

@@ -304,7 +304,7 @@ QString DescribeFault(const WindowDef& definition, const TableFinding& found) {
 void CheckTable(const WindowDef& definition) {
     const TableFinding found = FindTableFault(definition.controls);
     if (found.fault != TableFault::None)
-        qFatal("window %s: %s", qPrintable(ToQString(definition.name)),
+        qFatal("window %s, row %zu: %s", qPrintable(ToQString(definition.name)), found.row,
                qPrintable(DescribeFault(definition, found)));
 }
 

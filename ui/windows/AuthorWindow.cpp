@@ -17,7 +17,7 @@ void IgnorePicturePress(Window&) {}
 constexpr std::array Controls{
     rows::Picture("图片框1", "", 0, 0, 352, 264, ":/resources/author.gif", IgnorePicturePress),
 };
-static_assert(IsSoundTable(Controls));
+static_assert(IsSoundTable<Controls>);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "calc/BatchWindowFields.h"
 #include "calc/Calculations.h"
+#include "ui/form/FieldCheck.h"
 #include "ui/form/TableCheck.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/Calculation.h"
@@ -153,7 +154,9 @@ constexpr std::array<ControlDef, ControlCount> MakeControls() {
 
 constexpr std::array<ControlDef, ControlCount> Controls = MakeControls();
 static_assert(Controls.size() == 131);
-static_assert(IsSoundTable(Controls));
+static_assert(IsSoundTable<Controls>);
+static_assert(EveryFieldHasAnEditBox<Controls, calc::batch_window::CalculatedTotals>());
+static_assert(EveryRowFieldHasAnEditBox<Controls, Rows, calc::batch_window::RowColumns>());
 
 } // namespace
 

@@ -76,7 +76,7 @@ constexpr std::array Controls{
     rows::GridText("标签2", "选择夹1", 2, 4, 30, 376, 248, FurnitureLimits),
 };
 // clang-format on
-static_assert(IsSoundTable(Controls));
+static_assert(IsSoundTable<Controls>);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "calc/MainWindowFields.h"
 #include "ui/Identity.h"
 #include "ui/Portal.h"
+#include "ui/form/FieldCheck.h"
 #include "ui/form/TableCheck.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/Calculation.h"
@@ -91,7 +92,8 @@ constexpr ControlDef Controls[] = {
     LinkArea("透明标签2", "", 160, 225, 200, 16, OpenPortalAddress),
 };
 // clang-format on
-static_assert(IsSoundTable(Controls));
+static_assert(IsSoundTable<Controls>);
+static_assert(EveryFieldHasAnEditBox<Controls, CalculatedFields>());
 
 } // namespace
 
