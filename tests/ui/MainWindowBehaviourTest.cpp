@@ -1,6 +1,7 @@
 // The started program's main window, driven by real clicks and keys.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
+#include "tests/support/FieldTexts.h"
 #include "ui/Portal.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/windows/Buttons.h"
@@ -49,13 +50,6 @@ protected:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         DisposeWindow(windows::MainWindow());
         uitest::Settle();
-    }
-
-    std::vector<std::string> texts(std::initializer_list<std::string_view> names) {
-        std::vector<std::string> result;
-        for (std::string_view name : names)
-            result.push_back(window->text(name));
-        return result;
     }
 
     uitest::ScratchProgramDirectory directory;
@@ -114,9 +108,11 @@ TEST_F(StartedProgram, GemSynthesisByClickAndByEnter) {
                 uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
             else
                 QTest::keyClick(window->control(enterIn), Qt::Key_Enter);
-            EXPECT_EQ(texts({gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
-                             gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems}),
-                      c.results);
+            EXPECT_TRUE(support::FieldsHold(*window,
+                                            {gems::Stamina, gems::LevelOneGems, gems::CostPrice,
+                                             gems::SellingPrice, gems::LevelTwoGems,
+                                             gems::LevelThreeGems, gems::LevelFourGems},
+                                            c.results));
         }
     }
 }
