@@ -80,7 +80,8 @@ TEST(LauncherEntry, IsOneGroupOfKeysNamedByTheAppId) {
     EXPECT_TRUE(Launcher().fault.isEmpty()) << Launcher().fault.toStdString();
     // A desktop finds the entry of a window by the desktop file name that the
     // program reports: the app id.
-    EXPECT_TRUE(QString::fromUtf8(TOLLIMAR_DESKTOP_FILE).endsWith(QLatin1Char('/') + AppId + QStringLiteral(".desktop")));
+    EXPECT_TRUE(QString::fromUtf8(TOLLIMAR_DESKTOP_FILE)
+                    .endsWith(QLatin1Char('/') + AppId + QStringLiteral(".desktop")));
 }
 
 struct KeyCase {
@@ -128,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the menu: hidden, shown on some desktops only, or started over D-Bus,
 // which the program does not offer.
 TEST(LauncherEntry, NothingHidesItOrStartsItElsewhere) {
-    for (const char* key : {"NoDisplay", "Hidden", "OnlyShowIn", "NotShowIn", "DBusActivatable",
-                            "TryExec", "Path"})
+    for (const char* key :
+         {"NoDisplay", "Hidden", "OnlyShowIn", "NotShowIn", "DBusActivatable", "TryExec", "Path"})
         EXPECT_FALSE(Key(QString::fromUtf8(key))) << key << " is set";
 }
 
@@ -165,7 +166,8 @@ std::vector<Element> ReadMetainfo() {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
             path.append(xml.name().toString());
-            Element element{path.join(QLatin1Char('/')), xml.attributes().value("xml:lang").toString(), {}, {}};
+            Element element{
+                path.join(QLatin1Char('/')), xml.attributes().value("xml:lang").toString(), {}, {}};
             for (const QXmlStreamAttribute& attribute : xml.attributes())
                 element.attributes.emplace(attribute.qualifiedName().toString(),
                                            attribute.value().toString());
@@ -206,7 +208,8 @@ TEST(Metainfo, NamesTheSameProgramAsTheLauncherEntry) {
     EXPECT_EQ(elements.front().path, "component");
     EXPECT_EQ(elements.front().attributes.at(QStringLiteral("type")), "desktop-application");
     EXPECT_EQ(Texts(elements, "component/id"), QStringList{AppId});
-    EXPECT_EQ(Texts(elements, "component/launchable"), QStringList{AppId + QStringLiteral(".desktop")});
+    EXPECT_EQ(Texts(elements, "component/launchable"),
+              QStringList{AppId + QStringLiteral(".desktop")});
     for (const Element& element : elements) {
         if (element.path == "component/launchable") {
             EXPECT_EQ(element.attributes.at(QStringLiteral("type")), "desktop-id");
@@ -219,7 +222,8 @@ TEST(Metainfo, NamesTheSameProgramAsTheLauncherEntry) {
     EXPECT_EQ(Texts(elements, "component/summary", "zh-CN").size(), 1);
     // The software centre files it where the menu does.
     const QStringList categories = Texts(elements, "component/categories/category");
-    EXPECT_EQ(categories.join(QLatin1Char(';')) + QLatin1Char(';'), Key("Categories").value_or(QString()));
+    EXPECT_EQ(categories.join(QLatin1Char(';')) + QLatin1Char(';'),
+              Key("Categories").value_or(QString()));
 }
 
 } // namespace
