@@ -47,28 +47,28 @@ const GridPlace Places[] = {
 class GridPlaceTest : public ::testing::TestWithParam<GridPlace> {
 protected:
     void SetUp() override {
-        window_ = ui::BuildWindow(ui::windows::FurnitureWindow());
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        auto* tabs = window_->controlAs<QTabWidget>("选择夹1");
+        window = ui::BuildWindow(ui::windows::FurnitureWindow());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto* tabs = window->controlAs<QTabWidget>("选择夹1");
         ASSERT_NE(tabs, nullptr);
         QTabBar* bar = tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(GetParam().page).center());
         ASSERT_EQ(tabs->currentIndex(), GetParam().page);
-        label_ = window_->controlAs<ui::CellGridLabel>(GetParam().label);
-        ASSERT_NE(label_, nullptr);
+        label = window->controlAs<ui::CellGridLabel>(GetParam().label);
+        ASSERT_NE(label, nullptr);
     }
 
-    std::unique_ptr<ui::Window> window_;
-    ui::CellGridLabel* label_ = nullptr;
+    std::unique_ptr<ui::Window> window;
+    ui::CellGridLabel* label = nullptr;
 };
 
 TEST_P(GridPlaceTest, CellsStartWhereTheAlignmentPutsTheGrid) {
     const GridPlace& place = GetParam();
-    ASSERT_EQ(label_->alignment(), ui::look::LabelAlignment) << "the windows' one alignment";
-    ASSERT_EQ(label_->size(), place.size);
-    EXPECT_EQ(label_->cellRect(1, 1), QRect(place.origin, QSize(6, 12)));
-    EXPECT_EQ(label_->cellRect(place.lines, 3, 2),
+    ASSERT_EQ(label->alignment(), ui::look::LabelAlignment) << "the windows' one alignment";
+    ASSERT_EQ(label->size(), place.size);
+    EXPECT_EQ(label->cellRect(1, 1), QRect(place.origin, QSize(6, 12)));
+    EXPECT_EQ(label->cellRect(place.lines, 3, 2),
               QRect(place.origin + QPoint(12, (place.lines - 1) * 12), QSize(12, 12)));
 }
 
@@ -76,7 +76,7 @@ TEST_P(GridPlaceTest, CellsStartWhereTheAlignmentPutsTheGrid) {
 // the grid's rows, and its first and last lines both inked.
 TEST_P(GridPlaceTest, InkFallsOnTheGridsRowsOnly) {
     const GridPlace& place = GetParam();
-    const QImage image = label_->grab().toImage();
+    const QImage image = label->grab().toImage();
     ASSERT_EQ(image.size(), place.size);
     const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
     const auto inkInRows = [&](int top, int bottom) {

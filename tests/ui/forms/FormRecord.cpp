@@ -75,7 +75,7 @@ QString WindowFlags(Qt::WindowFlags flags) {
     };
     const QMetaEnum types = QMetaEnum::fromType<Qt::WindowType>();
     const Qt::WindowType type = static_cast<Qt::WindowType>(int(flags & Qt::WindowType_Mask));
-    QStringList parts{QString::fromLatin1(types.valueToKey(type))};
+    QStringList parts{QString::fromLatin1(types.valueToKey(static_cast<int>(type)))};
     auto rest = static_cast<unsigned>(flags & ~Qt::WindowType_Mask);
     for (const auto& [hint, name] : hints)
         if (flags.testFlag(hint)) {
@@ -219,22 +219,40 @@ Line ControlLine(const QWidget& widget, const QWidget& window,
 // The widgets that the builder puts into the window, a control or a tab
 // page: each child but Qt's own parts of a composite widget (qt_…), which
 // are Qt's to lay out. An unnamed one is recorded too, by its place.
-void RecordChildren(const QWidget& parent, const QWidget& window,
-                    const std::map<const QWidget*, int>& tabOrder, Record& record) {
+std::vector<std::pair<const QWidget*, QString>> Placed(const QWidget& parent) {
+    std::vector<const QWidget*> holders{&parent};
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(&parent))
+        for (int page = 0; page < tabs->count(); ++page)
+            holders.push_back(tabs->widget(page));
+    std::vector<std::pair<const QWidget*, QString>> placed;
     int unnamed = 0;
-    for (const QObject* child : parent.children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (!widget || widget->isWindow() || widget->objectName().startsWith(QLatin1String("qt_")))
-            continue;
+    for (const QWidget* holder : holders)
+        for (const QObject* child : holder->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (!widget || widget->isWindow() ||
+                widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QString name = widget->objectName();
+            if (name.isEmpty())
+                name = QStringLiteral("(unnamed %1 in %2)").arg(++unnamed).arg(parent.objectName());
+            placed.emplace_back(widget, name);
+        }
+    return placed;
+}
+
+// Every widget under the window, each before what it holds.
+void RecordControls(const QWidget& window, Record& record) {
+    const std::map<const QWidget*, int> tabOrder = TabOrder(window);
+    std::vector<std::pair<const QWidget*, QString>> pending = Placed(window);
+    std::reverse(pending.begin(), pending.end());
+    while (!pending.empty()) {
+        const auto [widget, name] = pending.back();
+        pending.pop_back();
         Line line = ControlLine(*widget, window, tabOrder);
-        if (line.name.isEmpty())
-            line.name =
-                QStringLiteral("(unnamed %1 in %2)").arg(++unnamed).arg(parent.objectName());
+        line.name = name;
         record.push_back(std::move(line));
-        RecordChildren(*widget, window, tabOrder, record);
-        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
-            for (int page = 0; page < tabs->count(); ++page)
-                RecordChildren(*tabs->widget(page), window, tabOrder, record);
+        std::vector<std::pair<const QWidget*, QString>> held = Placed(*widget);
+        pending.insert(pending.end(), held.rbegin(), held.rend());
     }
 }
 
@@ -339,7 +357,7 @@ Record RecordWindow(const QWidget& window) {
     add("background", window.palette().color(window.backgroundRole()).name());
     add("font", Font(window.font()));
     record.push_back(line);
-    RecordChildren(window, window, TabOrder(window), record);
+    RecordControls(window, record);
     return record;
 }
 
