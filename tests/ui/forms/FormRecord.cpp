@@ -443,10 +443,26 @@ std::vector<Difference> Compare(const Record& was, const Record& is) {
 }
 
 QString Describe(const std::vector<Difference>& differences) {
+    // A long text, the furniture tables say, shows around its first change.
+    constexpr qsizetype Long = 80;
+    constexpr qsizetype Before = 20;
     QString text;
-    for (const Difference& d : differences)
-        text += QStringLiteral("%1 %2:\n  was %3\n  is  %4\n")
-                    .arg(d.control, d.property, Quoted(d.was), Quoted(d.is));
+    for (const Difference& d : differences) {
+        QString was = d.was;
+        QString is = d.is;
+        QString where;
+        if (std::max(was.size(), is.size()) > Long) {
+            qsizetype same = 0;
+            while (same < was.size() && same < is.size() && was[same] == is[same])
+                ++same;
+            const qsizetype from = std::max<qsizetype>(0, same - Before);
+            was = was.mid(from, Long);
+            is = is.mid(from, Long);
+            where = QStringLiteral(" (from character %1 of the text)").arg(from + 1);
+        }
+        text += QStringLiteral("%1 %2%3:\n  was %4\n  is  %5\n")
+                    .arg(d.control, d.property, where, Quoted(was), Quoted(is));
+    }
     return text;
 }
 
