@@ -9,8 +9,9 @@
 # - with a session bus: the program still joins it (accessibility needs it);
 # - with its main window's native window destroyed from outside (as
 #   `xdotool windowclose` does): the program ends.
-# Every case checks that the window showed and that no skin file is left,
-# and prints how long the window took to show.
+# Every case checks that the window showed, with the app id as its X class
+# (which the launcher entry names as StartupWMClass), and that no skin file
+# is left, and prints how long the window took to show.
 # The X server picks a free display number itself (-displayfd): on a shared
 # machine another test may take any number between a check and its use. It
 # does not reset when its last client leaves (-noreset), which would refuse
@@ -18,7 +19,7 @@
 set -uo pipefail
 
 program="$(realpath "$1")"
-# skin_file and title, as the build configured them.
+# app_id, skin_file and title, as the build configured them.
 source "$2"
 skin="$skin_file"
 work="$(mktemp -d /tmp/tollimar-desktop.XXXXXX)"
@@ -83,6 +84,9 @@ run_case() {
         wait "$pid"
         return
     fi
+    local class
+    class="$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')"
+    [ "$class" = "$app_id" ] || fail "the window's class is \"$class\", not the launcher entry's $app_id"
     # Let the start-up finish whatever it does after the first frame.
     sleep 0.5
     if [ "$how" = exit ]; then

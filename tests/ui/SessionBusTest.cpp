@@ -3,6 +3,7 @@
 #include "ui/platform/SessionBus.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -57,23 +58,63 @@ TEST(SessionBus, ABusNamedInTheEnvironmentStays) {
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1/bus"));
 }
 
-TEST(SessionBus, TheUsersBusInItsRuntimeDirectoryStays) {
-    // The D-Bus library finds this one by itself when the variable is unset.
-    QTemporaryDir runtime;
-    const QByteArray socketPath = (runtime.path() + QStringLiteral("/bus")).toLocal8Bit();
+// A socket listening at the path, or -1.
+int ListenAt(const QByteArray& socketPath) {
     const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listening, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof address.sun_path);
+    if (listening < 0 || static_cast<std::size_t>(socketPath.size()) >= sizeof address.sun_path)
+        return -1;
     std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    if (::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(listening);
+        return -1;
+    }
+    return listening;
+}
 
-    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
-    const ScopedVariable dir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+// A runtime directory of its own, with the environment naming it and no bus
+// address, as a session without a bus in the variable has it.
+class SessionBusSocket : public ::testing::Test {
+protected:
+    QByteArray busPath() const { return (runtime_.path() + QStringLiteral("/bus")).toLocal8Bit(); }
+
+private:
+    QTemporaryDir runtime_;
+    ScopedVariable bus_{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
+    ScopedVariable dir_{"XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit()};
+};
+
+TEST_F(SessionBusSocket, TheUsersBusStays) {
+    // The D-Bus library finds this one by itself when the variable is unset.
+    const int listening = ListenAt(busPath());
+    ASSERT_GE(listening, 0);
     ui::NeverStartASessionBus();
     EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
     ::close(listening);
+}
+
+// Another user's socket at the place of ours may be anyone's listener: the
+// accessibility bridge would hand it what the program shows. No bus then.
+TEST_F(SessionBusSocket, AnotherUsersSocketIsNoBus) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving the socket to another user needs root";
+    const int listening = ListenAt(busPath());
+    ASSERT_GE(listening, 0);
+    const uid_t other = ::getuid() == 65534 ? 65533 : 65534;
+    ASSERT_EQ(::chown(busPath().constData(), other, other), 0);
+    ui::NeverStartASessionBus();
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
+    ::close(listening);
+}
+
+// A plain file of the user's own at the bus's place is no bus either.
+TEST_F(SessionBusSocket, AFileThatIsNoSocketIsNoBus) {
+    QFile file(QString::fromLocal8Bit(busPath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ui::NeverStartASessionBus();
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
 }
 
 } // namespace

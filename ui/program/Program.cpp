@@ -15,8 +15,11 @@ Window& StartProgram() {
     // arithmetic relies on infinities and NaN, never on traps.
     std::fesetenv(FE_DFL_ENV);
 
-    // Lets a desktop tie the running window to the launcher entry and icon.
+    // Lets a desktop tie the running window to the launcher entry and icon:
+    // Wayland by the desktop file name, X by the window's class, which Qt
+    // takes from the application name and the entry names as StartupWMClass.
     QGuiApplication::setDesktopFileName(ToQString(identity::AppId));
+    QGuiApplication::setApplicationName(ToQString(identity::AppId));
     return LoadStartWindow(windows::MainWindow());
 }
 
