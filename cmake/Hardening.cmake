@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
 # The protections that the programs we ship are built with, for every target
 # of ours (the presets that build the program to run or to ship turn
 # TOLLIMAR_HARDEN on; the sanitizer and fuzz builds leave it off, since
