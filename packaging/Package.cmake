@@ -2,9 +2,6 @@
 # from the install rules; on Windows `cpack -G ZIP` makes the folder a player
 # unzips and runs.
 
-set(TOLLIMAR_PACKAGE_MAINTAINER "Tollimar developers <tollimar@example.com>"
-    CACHE STRING "Maintainer named in the packages: name and mail address")
-
 set(CPACK_PACKAGE_NAME tollimar)
 set(CPACK_PACKAGE_VENDOR "${TOLLIMAR_DEVELOPER_NAME}")
 set(CPACK_PACKAGE_CONTACT "${TOLLIMAR_PACKAGE_MAINTAINER}")
@@ -22,7 +19,9 @@ if(WIN32)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  # A calculator, as its launcher entry says (Utility;Calculator); Debian's
+  # games section is for programs in /usr/games.
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOLLIMAR_PACKAGE_MAINTAINER}")
   # The summary above is the synopsis line; this is the extended description.

@@ -68,10 +68,8 @@ elseif(MINGW)
 
   # How to link the program again with a changed Qt: this program's exact
   # source, and Qt's source and configure options as its source note names them.
-  set(TOLLIMAR_SOURCE_REPOSITORY "https://github.com/tollimar/tollimar" CACHE STRING
-      "Public repository of this program's source, named in RELINKING.txt")
-  set(TOLLIMAR_SOURCE_REVISION "v${PROJECT_VERSION}" CACHE STRING
-      "The commit or tag the zip is built from, named in RELINKING.txt")
+  # (TOLLIMAR_SOURCE_REPOSITORY and TOLLIMAR_SOURCE_REVISION: the top-level
+  # CMakeLists.txt.)
   set(qt_note ${QT6_INSTALL_PREFIX}/SOURCE.txt)
   set(TOLLIMAR_QT_SOURCE_COMMAND "apt-get source qt6-base")
   set(TOLLIMAR_QT_CONFIGURE_OPTIONS "<the options on the configure line of Qt-SOURCE.txt>")

@@ -63,6 +63,42 @@ for path in ./usr/bin/tollimar \
 done
 echo "$(basename "$deb"): Depends: $depends"
 
+echo "== package: lintian"
+# Debian's own reading of the package: an error or a warning fails the
+# check, infos are shown with them.
+lintian_status=0
+lintian_output=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+grep -v '^running with root privileges' <<<"$lintian_output" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian finds errors or warnings in $(basename "$deb") (above)"
+echo "lintian: no errors, no warnings"
+
+echo "== package: hardening-check"
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+not_checked=()
+# A program is marked as built for control-flow protection only when every
+# object linked into it is, the C library's start files included; Debian 12's
+# are built without it, so no program linked there carries the mark.
+start_file=$(g++ -print-file-name=Scrt1.o)
+if ! readelf -n "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
+    echo "control-flow protection cannot be marked here: $start_file is built without it"
+    not_checked+=(--nocfprotection)
+fi
+hardening_status=0
+hardening=$(hardening-check "${not_checked[@]}" "$unpacked/usr/bin/tollimar") || hardening_status=$?
+rm -rf "$unpacked"
+[ "$hardening_status" -eq 0 ] || fail "the packaged program lacks a protection: $hardening"
+echo "$hardening"
+# Stack-clash probes show only in functions with frames larger than a page,
+# which the program may not have ("unknown"); then every compiler command of
+# the build must have asked for them.
+if ! grep -q 'Stack clash protection: yes' <<<"$hardening"; then
+    unprotected=$(grep '"command":' "$build/compile_commands.json" | grep -cv -- '-fstack-clash-protection' || true)
+    [ "$unprotected" -eq 0 ] ||
+        fail "$unprotected compiler commands of $build lack -fstack-clash-protection"
+    echo "no stack-clash probes to see; every compiler command of the build asks for them"
+fi
+
 echo "== package: install with apt-get"
 remove_package() {
     if dpkg-query -W -f='${Status}' tollimar 2>/dev/null | grep -q 'install ok installed'; then

@@ -22,6 +22,9 @@ ensure_packages() {
 # layout from libxcb1-dev, for a main window destroyed from outside).
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libxcb1-dev fonts-noto-cjk)
+# The hardening flags of Debian's packages, which the shipped builds take
+# (cmake/Hardening.cmake), come from dpkg-buildflags.
+BUILD_PACKAGES+=(dpkg-dev)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev dbus xvfb xauth)
 # The style checks (scripts/lib/lint.sh).
@@ -32,6 +35,8 @@ TEST_PACKAGES+=(strace xdotool dbus-x11)
 # The install and package checks: validators, the package tools and X window
 # inspection.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file binutils x11-utils)
+# Debian's own checks of the package: lintian, and hardening-check (devscripts).
+TEST_PACKAGES+=(lintian devscripts)
 # The Windows build: the mingw-w64 cross compilers with posix threads, and what
 # building Debian's qt6-base source for Windows takes (dpkg-source unpacks it;
 # Qt's own tools come from the native Qt above).
