@@ -54,15 +54,18 @@ inline void PrintUtf8(std::string_view text, std::ostream* os) {
 
 } // namespace support
 
+// GoogleTest calls Print by its own name.
 namespace testing::internal {
 
 template <> class UniversalPrinter<std::string> {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming)
     static void Print(const std::string& text, std::ostream* os) { support::PrintUtf8(text, os); }
 };
 
 template <> class UniversalPrinter<std::string_view> {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming)
     static void Print(std::string_view text, std::ostream* os) { support::PrintUtf8(text, os); }
 };
 

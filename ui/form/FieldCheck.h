@@ -40,7 +40,9 @@ struct FieldHasAnEditBox {
     static constexpr bool Passed = true;
 };
 
-// Fields: an array of pointers to the named constants of the field names.
+// Fields: an array of pointers to the constants that hold the field names.
+// A text cannot be a template argument that a compiler would print as text,
+// but the address of a named constant prints as its name.
 template <const auto& Table, const auto& Fields> consteval bool EveryFieldHasAnEditBox() {
     return []<std::size_t... At>(std::index_sequence<At...>) {
         return (std::conditional_t<HasEditBox(Table, *Fields[At]), FieldHasAnEditBox,
@@ -51,6 +53,8 @@ template <const auto& Table, const auto& Fields> consteval bool EveryFieldHasAnE
 }
 
 // Rows: an array of structs of field names; Columns: the members to check.
+// A member of an array element is no template argument for clang, so the
+// message names the row by its index.
 template <const auto& Table, const auto& Rows, const auto& Columns>
 consteval bool EveryRowFieldHasAnEditBox() {
     constexpr std::size_t width = Columns.size();
