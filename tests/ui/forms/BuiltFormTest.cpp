@@ -50,9 +50,9 @@ std::unique_ptr<ui::Window> Shown(const ui::WindowDef& definition) {
     return window;
 }
 
-QString RecordPath(const QString& folder, const ui::WindowDef& definition) {
-    return folder + QLatin1Char('/') +
-           QString::fromUtf8(definition.name.data(),
+// "MainWindow.txt".
+QString RecordName(const ui::WindowDef& definition) {
+    return QString::fromUtf8(definition.name.data(),
                              static_cast<qsizetype>(definition.name.size())) +
            QStringLiteral(".txt");
 }
@@ -60,7 +60,7 @@ QString RecordPath(const QString& folder, const ui::WindowDef& definition) {
 int WriteRecords(const QString& folder) {
     for (const ui::WindowDef* definition : ui::windows::All()) {
         const std::unique_ptr<ui::Window> window = Shown(*definition);
-        QFile file(RecordPath(folder, *definition));
+        QFile file(folder + QLatin1Char('/') + RecordName(*definition));
         if (!window || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;
@@ -78,7 +78,7 @@ std::string WindowName(const ::testing::TestParamInfo<const ui::WindowDef*>& tes
 class BuiltForm : public ::testing::TestWithParam<const ui::WindowDef*> {};
 
 TEST_P(BuiltForm, ShowsWhatItsRecordSays) {
-    QFile file(RecordPath(QStringLiteral(":/forms"), *GetParam()));
+    QFile file(QStringLiteral(":/forms/") + RecordName(*GetParam()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no record " << file.fileName().toStdString();
     const formrecord::Parsed reviewed = formrecord::Parse(QString::fromUtf8(file.readAll()));
     ASSERT_TRUE(reviewed.fault.isEmpty()) << reviewed.fault.toStdString();
@@ -89,7 +89,7 @@ TEST_P(BuiltForm, ShowsWhatItsRecordSays) {
     const auto differences =
         formrecord::Compare(reviewed.record, formrecord::RecordWindow(*window));
     EXPECT_TRUE(differences.empty())
-        << "the built window differs from tests/ui/forms/" << file.fileName().mid(8).toStdString()
+        << "the built window differs from tests/ui/forms/" << RecordName(*GetParam()).toStdString()
         << ":\n"
         << formrecord::Describe(differences).toStdString()
         << "If the change is meant: cmake --build <build folder> --target update-form-records, "

@@ -444,20 +444,20 @@ std::vector<Difference> Compare(const Record& was, const Record& is) {
 
 QString Describe(const std::vector<Difference>& differences) {
     // A long text, the furniture tables say, shows around its first change.
-    constexpr qsizetype Long = 80;
-    constexpr qsizetype Before = 20;
+    constexpr qsizetype shown = 80;
+    constexpr qsizetype before = 20;
     QString text;
     for (const Difference& d : differences) {
         QString was = d.was;
         QString is = d.is;
         QString where;
-        if (std::max(was.size(), is.size()) > Long) {
+        if (std::max(was.size(), is.size()) > shown) {
             qsizetype same = 0;
             while (same < was.size() && same < is.size() && was[same] == is[same])
                 ++same;
-            const qsizetype from = std::max<qsizetype>(0, same - Before);
-            was = was.mid(from, Long);
-            is = is.mid(from, Long);
+            const qsizetype from = std::max<qsizetype>(0, same - before);
+            was = was.mid(from, shown);
+            is = is.mid(from, shown);
             where = QStringLiteral(" (from character %1 of the text)").arg(from + 1);
         }
         text += QStringLiteral("%1 %2%3:\n  was %4\n  is  %5\n")
