@@ -86,7 +86,8 @@ if ! readelf -n "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
 fi
 # Branch protection (BTI and PAC) is AArch64's; Debian 13's hardening-check
 # asks for it on every architecture.
-if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+hardening_options=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$hardening_options"; then
     echo "branch protection is not checked: it is AArch64's, and this is $(dpkg --print-architecture)"
     not_checked+=(--nobranchprotection)
 fi
