@@ -78,11 +78,18 @@ dpkg-deb -x "$deb" "$unpacked"
 not_checked=()
 # A program is marked as built for control-flow protection only when every
 # object linked into it is, the C library's start files included; Debian 12's
-# are built without it, so no program linked there carries the mark.
+# and 13's are built without it, so no program linked there carries the mark.
 start_file=$(g++ -print-file-name=Scrt1.o)
 if ! readelf -n "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
     echo "control-flow protection cannot be marked here: $start_file is built without it"
     not_checked+=(--nocfprotection)
+fi
+# Branch protection (BTI and PAC) is AArch64's; Debian 13's hardening-check
+# asks for it on every architecture.
+hardening_options=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$hardening_options"; then
+    echo "branch protection is not checked: it is AArch64's, and this is $(dpkg --print-architecture)"
+    not_checked+=(--nobranchprotection)
 fi
 hardening_status=0
 hardening=$(hardening-check "${not_checked[@]}" "$unpacked/usr/bin/tollimar") || hardening_status=$?
