@@ -5,21 +5,17 @@
 // memory and a handful of functions:
 //   tollimar_request(size)  a buffer for a request of size bytes; 0 if too large
 //   tollimar_run(size)      runs the request in that buffer (its first size
-//                           bytes); 0 when done, else a Status below
+//                           bytes); 0 when done, else a RequestStatus
 //   tollimar_handlers()     puts the handlers' names into the reply; their count
 //   tollimar_reply(), tollimar_reply_size()  where the reply is, and its length
-// A request is records (Records.h): a handler's name, then control names and
-// texts in turn, the window's texts before the click. The reply of a run is
-// records of control names and texts in turn: every write, in order.
-// Nothing the page sends can reach outside the buffers; a bad request
-// changes no state but the reply, which it empties.
+// Requests and replies are as Requests.h says. Nothing the page sends can
+// reach outside the buffers.
 #include "Handlers.h"
 #include "Records.h"
-#include "ScriptFields.h"
+#include "Requests.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,39 +26,8 @@ namespace {
 // Far beyond any window's texts, and well inside a 32-bit memory.
 constexpr std::uint32_t MaxRequestBytes = 16U << 20U;
 
-enum Status : std::int32_t {
-    Done = 0,
-    UnknownHandler = 1,
-    Malformed = 2, // not whole records, or a control without its text
-    TooLarge = 3,
-};
-
 std::vector<std::uint8_t> request(1);
 std::string reply;
-
-Status Run(std::span<const std::uint8_t> bytes) {
-    web::RecordReader reader(bytes);
-    const std::optional<std::string_view> name = reader.next();
-    if (!name)
-        return Malformed;
-    const web::Handler* handler = web::FindHandler(*name);
-    if (handler == nullptr)
-        return UnknownHandler;
-    web::ScriptFields fields;
-    while (!reader.atEnd()) {
-        const std::optional<std::string_view> control = reader.next();
-        const std::optional<std::string_view> text = control ? reader.next() : std::nullopt;
-        if (!text)
-            return Malformed;
-        fields.put(*control, *text);
-    }
-    handler->run(fields);
-    for (const auto& [control, text] : fields.writes()) {
-        web::AppendRecord(reply, control);
-        web::AppendRecord(reply, text);
-    }
-    return Done;
-}
 
 } // namespace
 
@@ -78,8 +43,8 @@ __attribute__((export_name("tollimar_request"))) std::uint8_t* TollimarRequest(s
 __attribute__((export_name("tollimar_run"))) std::int32_t TollimarRun(std::uint32_t size) {
     reply.clear();
     if (size > request.size())
-        return TooLarge;
-    return Run(std::span(request).first(size));
+        return web::RequestStatus::TooLarge;
+    return web::RunRequest(std::span(request).first(size), reply);
 }
 
 __attribute__((export_name("tollimar_handlers"))) std::int32_t TollimarHandlers() {
