@@ -195,7 +195,11 @@ TEST(DecimalToDoubleTest, RoundsEveryMidpointToEvenAndEverythingElseToNearest) {
 
 TEST(DecimalToDoubleTest, TellsTheEdgesOfTheRange) {
     const std::string smallest = ExactDecimal(1, -1074);
+    const std::string halfTheSmallest = ExactDecimal(1, -1075); // ties to zero, its even side
     const Case cases[] = {
+        {halfTheSmallest, std::nullopt},
+        {JustBelow(halfTheSmallest), std::nullopt},
+        {JustAbove(halfTheSmallest), std::numeric_limits<double>::denorm_min()},
         {"1.7976931348623157e308", Max},
         {"1.7976931348623158e308", Max},
         {"1.7976931348623159e308", std::nullopt}, // above the midpoint to 2^1024
