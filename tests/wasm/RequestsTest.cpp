@@ -7,6 +7,7 @@
 
 #include "Records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -80,6 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
                    web::UnknownHandler},
         BadRequest{"HandlerNameCase", Records({"calculaterecoverytime"}), web::UnknownHandler}),
     [](const ::testing::TestParamInfo<BadRequest>& test) { return test.param.name; });
+
+// A record whose count reaches past the end, by one byte or by far, is no
+// record: the reader stops there and gives nothing of it.
+TEST(RecordReaderTest, StopsAtACountBeyondTheEnd) {
+    const std::string whole = Records({"编辑框1", "600"});
+    for (const std::string& cut : {whole.substr(0, whole.size() - 1), whole.substr(0, 15),
+                                   whole.substr(0, 16), whole.substr(0, 3)}) {
+        web::RecordReader reader(Bytes(cut));
+        std::size_t read = 0;
+        while (const std::optional<std::string_view> text = reader.next())
+            read += 4 + text->size();
+        EXPECT_LE(read, cut.size());
+        EXPECT_LT(read, whole.size());
+    }
+    web::RecordReader reader(Bytes(whole));
+    EXPECT_EQ(std::optional<std::string_view>("编辑框1"), reader.next());
+    EXPECT_EQ(std::optional<std::string_view>("600"), reader.next());
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(std::nullopt, reader.next());
+}
 
 TEST(RequestTest, GivesEveryWriteInOrder) {
     std::string reply;
