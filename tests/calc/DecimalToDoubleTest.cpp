@@ -243,8 +243,10 @@ TEST(DecimalToDoubleTest, StrtodAgreesWithFromChars) {
                 text.push_back('.');
             text.push_back(static_cast<char>('0' + random() % 10));
         }
-        if (random() % 4 != 0)
-            text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        if (random() % 4 != 0) {
+            text.push_back('e');
+            text.append(std::to_string(static_cast<int>(random() % 700) - 350));
+        }
         texts.push_back(text);
     }
     for (const std::string& text : texts)
