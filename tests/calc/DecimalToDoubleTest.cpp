@@ -227,8 +227,13 @@ TEST(DecimalToDoubleTest, TellsTheEdgesOfTheRange) {
 
 #if !defined(__wasi__)
 // Where both readings exist they must agree on every text: the hard cases
-// above, and many texts of random digits, points and exponents.
+// above, and many texts of random digits, points and exponents. The strtod
+// that matters is wasi-libc's (musl's); glibc's rounds correctly as musl's
+// does, while other C libraries' (the Windows runtime's) need not.
 TEST(DecimalToDoubleTest, StrtodAgreesWithFromChars) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "this C library's strtod is not known to round correctly";
+#endif
     std::vector<std::string> texts;
     for (double value : Doubles())
         for (const Case& c : MidpointCases(value))
