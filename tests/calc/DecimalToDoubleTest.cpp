@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,9 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 std::string Describe(std::optional<double> value) {
     if (!value)
         return "out of range";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%a", *value);
-    return buffer;
+    std::ostringstream text;
+    text << std::hexfloat << *value;
+    return text.str();
 }
 
 ::testing::AssertionResult SameResult(std::optional<double> expected,
