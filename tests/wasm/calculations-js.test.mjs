@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
+// The page's side of the bridge, web/src/calculations.js, on the built module:
+//   node calculations-js.test.mjs MODULE.wasm
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
+
+import { loadCalculations } from '../../web/src/calculations.js';
+
+const bytes = readFileSync(process.argv[2]);
+const calculations = await loadCalculations(bytes);
+
+test('the handlers are the five of the window tables', () => {
+    assert.deepEqual(calculations.handlers, ['CalculateRecoveryTime', 'CalculateGemSynthesis',
+                                             'ClearMainFields', 'CalculateGemBatch', 'ClearBatchFields']);
+});
+
+test('a click gives every write in order, and a handler reads back what it wrote', () => {
+    // 编辑框10 and 编辑框11 are scratch fields that the later steps read.
+    assert.deepEqual(calculations.run('CalculateRecoveryTime', { 编辑框1: '600', 编辑框2: '100' }),
+                     [['编辑框10', '500'], ['编辑框11', '8'], ['编辑框3', '5.208333333333333']]);
+    const gems = calculations.run('CalculateGemSynthesis', { 编辑框4: '８', 编辑框5: '\u30001.5' });
+    assert.deepEqual(gems.filter(([control]) => ['编辑框6', '编辑框8', '编辑框9', '编辑框7'].includes(control)),
+                     [['编辑框7', '128'], ['编辑框8', '192'], ['编辑框9', '250'], ['编辑框6', '2470']]);
+});
+
+test('a click keeps nothing from the one before', async () => {
+    const fresh = await loadCalculations(bytes);
+    const empty = fresh.run('CalculateRecoveryTime', {});
+    calculations.run('CalculateRecoveryTime', { 编辑框1: '600', 编辑框2: '100' });
+    // Fields not given are empty, not what an earlier click left in them.
+    assert.deepEqual(calculations.run('CalculateRecoveryTime', {}), empty);
+    assert.notDeepEqual(empty, calculations.run('CalculateRecoveryTime', { 编辑框1: '600', 编辑框2: '100' }));
+});
+
+test('the module loads from bytes in any wrapping, and from a Response', async () => {
+    const sources = [bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length),
+                     new Uint8Array(bytes), new WebAssembly.Module(bytes)];
+    if (typeof Response === 'function') {
+        sources.push(new Response(bytes, { headers: { 'Content-Type': 'application/wasm' } }),
+                     new Response(bytes, { headers: { 'Content-Type': 'application/octet-stream' } }));
+    }
+    for (const source of sources) {
+        const loaded = await loadCalculations(source);
+        assert.deepEqual(loaded.run('ClearMainFields', {}).length, 12);
+    }
+    if (typeof Response === 'function') {
+        await assert.rejects(loadCalculations(new Response('gone', { status: 404 })), /404/);
+    }
+    await assert.rejects(loadCalculations(42), TypeError);
+});
+
+test('hostile input computes or is refused, and breaks nothing', () => {
+    assert.throws(() => calculations.run('constructor', {}), /no handler/);
+    assert.throws(() => calculations.run('__proto__', {}), /no handler/);
+    const odd = { 编辑框1: '\u0000600', 编辑框2: '\ud800100', '': 'x', '编辑框1\u0000': '7',
+                  ['编辑框'.repeat(1000)]: '1'.repeat(100000) };
+    const written = calculations.run('CalculateRecoveryTime', odd);
+    assert.deepEqual(written.map(([control]) => control), ['编辑框10', '编辑框11', '编辑框3']);
+    // Values that are no strings are taken as their text.
+    assert.deepEqual(calculations.run('CalculateRecoveryTime', { 编辑框1: 600, 编辑框2: 100 }),
+                     calculations.run('CalculateRecoveryTime', { 编辑框1: '600', 编辑框2: '100' }));
+    assert.throws(() => calculations.run('CalculateRecoveryTime', { 编辑框1: 'x'.repeat(17 << 20) }), RangeError);
+    // Still whole afterwards.
+    assert.equal(calculations.run('CalculateRecoveryTime', { 编辑框1: '600', 编辑框2: '100' })[2][1],
+                 '5.208333333333333');
+});
+
+// A module made by hand that imports what a failing libc++ check uses: its
+// handler list writes "hello" to stderr through fd_write and gives back as
+// its reply size how many bytes fd_write says it wrote, less 5.
+function handMadeModule(importModule, importName) {
+    const leb = (n) => (n < 0x80 ? [n] : [(n & 0x7f) | 0x80, ...leb(n >> 7)]);
+    const name = (text) => [...leb(text.length), ...new TextEncoder().encode(text)];
+    const vec = (items) => [...leb(items.length), ...items.flat()];
+    const bytes = (list) => [...leb(list.length), ...list];
+    const section = (id, bytes) => [id, ...leb(bytes.length), ...bytes];
+    const i32 = 0x7f;
+    const body = (...code) => [...leb(code.length + 2), 0, ...code, 0x0b];
+    return new Uint8Array([
+        0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+        ...section(1, vec([[0x60, 4, i32, i32, i32, i32, 1, i32], [0x60, 0, 0], [0x60, 0, 1, i32]])),
+        ...section(2, vec([[...name(importModule), ...name(importName), 0x00, 0]])),
+        ...section(3, vec([[1], [2], [2], [2]])),
+        ...section(5, vec([[0x00, 1]])),
+        ...section(7, vec([[...name('memory'), 2, 0], [...name('_initialize'), 0, 1],
+                           [...name('tollimar_handlers'), 0, 2], [...name('tollimar_reply'), 0, 3],
+                           [...name('tollimar_reply_size'), 0, 4]])),
+        ...section(10, vec([body(),
+                            body(0x41, 2, 0x41, 16, 0x41, 1, 0x41, 8, 0x10, 0), // fd_write(2, 16, 1, 8)
+                            body(0x41, 0),
+                            body(0x41, 8, 0x28, 2, 0, 0x41, 5, 0x6b)])), // *8 - 5
+        ...section(11, vec([[0x00, 0x41, 16, 0x0b, ...bytes([32, 0, 0, 0, 5, 0, 0, 0])], // one iovec
+                            [0x00, 0x41, 32, 0x0b, ...bytes([...new TextEncoder().encode('hello')])]])),
+    ]);
+}
+
+test('stderr of the module reaches the console, and nothing else is given', async (t) => {
+    const printed = [];
+    t.mock.method(console, 'error', (text) => printed.push(text));
+    const loaded = await loadCalculations(handMadeModule('wasi_snapshot_preview1', 'fd_write'));
+    assert.deepEqual(printed, ['calculations: hello']);
+    assert.deepEqual(loaded.handlers, []); // fd_write said it wrote all 5 bytes
+    await assert.rejects(loadCalculations(handMadeModule('wasi_snapshot_preview1', 'path_open')),
+                         /imports wasi_snapshot_preview1\.path_open/);
+    await assert.rejects(loadCalculations(handMadeModule('env', 'fd_write')), /imports env\.fd_write/);
+});
