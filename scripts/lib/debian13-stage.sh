@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The project on a fresh Debian 13 (trixie): the release build with -Werror,
+# The project on a fresh Debian 13 (trixie): the style checks (clang-format,
+# reuse lint, and clang-tidy once built), the release build with -Werror,
 # every ctest case, and the Debian package built, installed, started and
 # removed, all inside a Debian 13 root.
 #
@@ -31,13 +32,19 @@ suite=trixie
 if [ "${1:-}" = --inside ]; then
     export QT_QPA_PLATFORM=offscreen
     source scripts/lib/packages.sh
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
     echo "debian13: $(. /etc/os-release && echo "$PRETTY_NAME"), g++ $(g++ -dumpfullversion)," \
-         "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(cmake --version | head -n1)"
+         "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(cmake --version | head -n1)," \
+         "$(clang-format --version | grep -oE 'version [0-9.]+'), $(reuse --version | head -n1)"
+    # Licences first: the copy has no .git, so reuse would take the build
+    # tree for files of the project.
+    bash scripts/lib/lint.sh format
+    bash scripts/lib/lint.sh licences
     start=$(date +%s)
     cmake --preset release >/dev/null
     cmake --build --preset release
     echo "debian13: release build in $(($(date +%s) - start)) s"
+    bash scripts/lib/lint.sh tidy build/release
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
     exit 0
@@ -92,7 +99,7 @@ if [ -z "$mirror" ]; then
 fi
 
 # The root's recipe: the release, the mirror, the packages and this script.
-root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}")
 key=$( { printf '%s\n' "$suite" "$mirror" "${root_packages[@]}"; cat "$self"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
 cached=$cache_root/debian13-root-$key
