@@ -14,9 +14,13 @@ cd "$(dirname "$0")/../.."
 
 ours='(bench|calc|fuzz|tests|tools|ui)/'
 
+clang_version() {
+    "$1" --version | grep -oE 'version [0-9]+' | head -n1 | grep -oE '[0-9]+' || true
+}
+
 require_known_version() {
     local version
-    version=$("$1" --version | grep -oE 'version [0-9]+' | head -n1 | grep -oE '[0-9]+' || true)
+    version=$(clang_version "$1")
     case $version in
         14 | 19) ;;
         *)
@@ -51,10 +55,13 @@ licences)
 tidy)
     tree=${2:?usage: scripts/lib/lint.sh tidy <build tree>}
     require_known_version clang-tidy
+    # Debian 13 names the runner by its version only.
+    runner=$(command -v run-clang-tidy || command -v "run-clang-tidy-$(clang_version clang-tidy)") ||
+        { echo "no run-clang-tidy beside clang-tidy" >&2; exit 1; }
     # run-clang-tidy fails when any file has a finding; only the findings are shown.
-    run-clang-tidy -p "$tree" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
+    "$runner" -p "$tree" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
         sed 's/\x1b\[[0-9;]*m//g' |
-        { grep -vE '^(clang-tidy(-[0-9]+)? |[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
+        { grep -vE '^(clang-tidy(-[0-9]+)? |\[ *[0-9]+/[0-9]+\]|Running clang-tidy for|[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
     ;;
 *)
     echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree>" >&2
