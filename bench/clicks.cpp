@@ -183,9 +183,12 @@ int main(int argc, char** argv) {
         {"MapFloor", MapFloor},
     };
     for (const Click& click : all) {
-        for (const auto& [kind, run] : kinds)
-            benchmark::RegisterBenchmark((std::string("Click/") + kind + "/" + click.name).c_str(),
+        for (const auto& [kind, run] : kinds) {
+            const std::string name = std::string("Click/") + kind + "/" + click.name;
+            // Debian 12's benchmark 1.7 takes the name as a const char* only.
+            benchmark::RegisterBenchmark(name.c_str(), // NOLINT(readability-redundant-string-cstr)
                                          run, click);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -47,8 +47,11 @@ inline constexpr std::string_view TotalGems = "编辑框23";
 inline constexpr std::string_view TotalStamina = "编辑框24";
 inline constexpr std::string_view TotalCost = "编辑框25";
 
+// One column of the table, the same member of every row.
+using Column = std::string_view Row::*;
+
 // The scratch columns in the order of their numbers (编辑框26 to 编辑框80).
-inline constexpr std::array<std::string_view Row::*, 5> ScratchColumns{
+inline constexpr std::array<Column, 5> ScratchColumns{
     &Row::levelLessOne, &Row::levelOneGems, &Row::cost, &Row::powerOfLevel, &Row::stamina};
 
 // The fields the calculation names, for the check that the window's table
@@ -72,7 +75,7 @@ inline constexpr std::array<std::string_view, FieldCount> AllFields = [] {
         all[at++] = row.price;
     for (std::string_view total : {TotalGems, TotalStamina, TotalCost})
         all[at++] = total;
-    for (std::string_view Row::*column : ScratchColumns)
+    for (Column column : ScratchColumns)
         for (const Row& row : Rows)
             all[at++] = row.*column;
     return all;

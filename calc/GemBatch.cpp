@@ -12,6 +12,7 @@
 namespace calc {
 namespace {
 
+using batch_window::Column;
 using batch_window::Row;
 using batch_window::Rows;
 
@@ -20,7 +21,7 @@ constexpr double Base = 2.0;
 constexpr double StaminaFactor = 10.0;
 
 // Adds one column in row order, row 1 first, and writes the sum once.
-void WriteColumnSum(Fields& window, std::string_view Row::*column, std::string_view total) {
+void WriteColumnSum(Fields& window, Column column, std::string_view total) {
     double sum = ReadFieldNumber(window, Rows.front().*column);
     for (std::size_t i = 1; i < Rows.size(); ++i)
         sum += ReadFieldNumber(window, Rows[i].*column);

@@ -165,7 +165,7 @@ std::vector<Calculation> MakeCalculations() {
     // Each row owns its two inputs and its five scratch fields, written one
     // column after another; the totals are written, never read.
     Calculation batch{"CalculateGemBatch", calc::CalculateGemBatch, batchFields, {}, {}};
-    const auto column = [&](std::string_view rows::Row::*field, Form form) {
+    const auto column = [&](rows::Column field, Form form) {
         for (const rows::Row& row : rows::Rows)
             batch.writes.push_back(MakeWrite(row.*field, form));
     };
@@ -179,7 +179,7 @@ std::vector<Calculation> MakeCalculations() {
     batch.writes.push_back(MakeWrite(rows::TotalStamina, Form::Double));
     for (const rows::Row& row : rows::Rows) {
         batch.readable |= Fields({row.level, row.price});
-        for (std::string_view rows::Row::*scratch : rows::ScratchColumns)
+        for (rows::Column scratch : rows::ScratchColumns)
             batch.readable |= Fields({row.*scratch});
     }
     all.push_back(batch);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The project on a fresh Debian 13 (trixie): the release build with -Werror,
+# The project on a fresh Debian 13 (trixie): the style checks (clang-format,
+# reuse lint, and clang-tidy once built), the release build with -Werror,
 # every ctest case, the Debian package built, installed, started and
 # removed, and the WebAssembly stage (scripts/lib/wasm-stage.sh, with the
 # release's clang 19), all inside a Debian 13 root.
@@ -32,13 +33,19 @@ suite=trixie
 if [ "${1:-}" = --inside ]; then
     export QT_QPA_PLATFORM=offscreen
     source scripts/lib/packages.sh
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
     echo "debian13: $(. /etc/os-release && echo "$PRETTY_NAME"), g++ $(g++ -dumpfullversion)," \
-         "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(cmake --version | head -n1)"
+         "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(cmake --version | head -n1)," \
+         "$(clang-format --version | grep -oE 'version [0-9.]+'), $(reuse --version | head -n1)"
+    # Licences first: the copy has no .git, so reuse would take the build
+    # tree for files of the project.
+    bash scripts/lib/lint.sh format
+    bash scripts/lib/lint.sh licences
     start=$(date +%s)
     cmake --preset release >/dev/null
     cmake --build --preset release
     echo "debian13: release build in $(($(date +%s) - start)) s"
+    bash scripts/lib/lint.sh tidy build/release
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
     bash scripts/lib/wasm-stage.sh
@@ -95,7 +102,7 @@ fi
 
 # The root's recipe: the release, the mirror, the packages and this script.
 read -r -a web_packages <<<"$(web_build_packages 13)"
-root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${web_packages[@]}")
+root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${web_packages[@]}")
 key=$( { printf '%s\n' "$suite" "$mirror" "${root_packages[@]}"; cat "$self"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
 cached=$cache_root/debian13-root-$key

@@ -1,40 +1,70 @@
 #!/usr/bin/env bash
 # The style checks, each failing on its first finding:
 #   scripts/lib/lint.sh format         clang-format (.clang-format) over every C++ file of ours
+#   scripts/lib/lint.sh licences       reuse lint: every file says its licence and copyright
 #   scripts/lib/lint.sh tidy <tree>    clang-tidy (.clang-tidy) over every source of ours in the
 #                                      tree's compile database, in parallel; the tree must be
 #                                      built, since the tests include what moc makes
-# The rules are set against the versions that Debian 12 ships (14); with any
-# other version the check exits 77, which scripts/test reports as skipped.
+# The rules hold for the versions that Debian 12 and Debian 13 ship (14 and
+# 19): both accept every option and give the same result on the same code.
+# With any other version the check exits 77, which scripts/test reports as
+# skipped, since a newer one brings checks and layout changes of its own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 ours='(bench|calc|fuzz|tests|tools|ui|web)/'
 
-require_version_14() {
+clang_version() {
+    "$1" --version | grep -oE 'version [0-9]+' | head -n1 | grep -oE '[0-9]+' || true
+}
+
+require_known_version() {
     local version
-    version=$("$1" --version | grep -oE 'version [0-9]+' | head -n1 | grep -oE '[0-9]+' || true)
-    if [ "$version" != 14 ]; then
-        echo "$1 is version ${version:-unknown}, the rules are set for 14" >&2
-        exit 77
-    fi
+    version=$(clang_version "$1")
+    case $version in
+        14 | 19) ;;
+        *)
+            echo "$1 is version ${version:-unknown}, the rules are set for 14 and 19" >&2
+            exit 77
+            ;;
+    esac
+}
+
+# Our C++ files, NUL-separated: the tracked ones in a clone, every one in a
+# copy without .git (the Debian 13 stage's, before anything is built in it).
+cpp_files() {
+    if git rev-parse --git-dir >/dev/null 2>&1; then
+        git ls-files -z -- '*.cpp' '*.h'
+    else
+        find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\0'
+    fi | grep -zE "^$ours"
 }
 
 case "${1:-}" in
 format)
-    require_version_14 clang-format
-    git ls-files -z -- '*.cpp' '*.h' | grep -zE "^$ours" | xargs -0 clang-format --dry-run --Werror
+    require_known_version clang-format
+    cpp_files | xargs -0 clang-format --dry-run --Werror
+    ;;
+licences)
+    # Quiet when all is well; otherwise the files without either, and why.
+    # Debian 13's reuse would rather read REUSE.toml, which Debian 12's
+    # cannot; .reuse/dep5 serves both, so its notice of that is left out.
+    export PYTHONWARNINGS=ignore::PendingDeprecationWarning
+    reuse lint --quiet || { reuse lint >&2 || true; exit 1; }
     ;;
 tidy)
     tree=${2:?usage: scripts/lib/lint.sh tidy <build tree>}
-    require_version_14 clang-tidy
+    require_known_version clang-tidy
+    # Debian 13 names the runner by its version only.
+    runner=$(command -v run-clang-tidy || command -v "run-clang-tidy-$(clang_version clang-tidy)") ||
+        { echo "no run-clang-tidy beside clang-tidy" >&2; exit 1; }
     # run-clang-tidy fails when any file has a finding; only the findings are shown.
-    run-clang-tidy -p "$tree" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
+    "$runner" -p "$tree" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
         sed 's/\x1b\[[0-9;]*m//g' |
-        { grep -vE '^(clang-tidy(-[0-9]+)? |[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
+        { grep -vE '^(clang-tidy(-[0-9]+)? |\[ *[0-9]+/[0-9]+\]|Running clang-tidy for|[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
     ;;
 *)
-    echo "usage: scripts/lib/lint.sh format | tidy <build tree>" >&2
+    echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree>" >&2
     exit 2
     ;;
 esac

@@ -27,8 +27,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 BUILD_PACKAGES+=(dpkg-dev)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev dbus xvfb xauth)
-# The style checks (scripts/lib/lint.sh).
-LINT_PACKAGES=(clang-format clang-tidy)
+# The style checks (scripts/lib/lint.sh): the clang tools of the release and
+# the licence check.
+LINT_PACKAGES=(clang-format clang-tidy reuse)
 # The whole-process fault runs: system calls traced, X windows driven and
 # destroyed, and the D-Bus launcher that a desktop without a bus would run.
 TEST_PACKAGES+=(strace xdotool dbus-x11)

@@ -31,7 +31,7 @@ const char* SkinState() {
 
 const char* FileSizeSignal() {
 #ifdef Q_OS_UNIX
-    struct sigaction action {};
+    struct sigaction action = {};
     sigaction(SIGXFSZ, nullptr, &action);
     if (action.sa_handler == SIG_DFL)
         return "default";

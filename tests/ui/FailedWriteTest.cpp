@@ -68,7 +68,7 @@ void Put(const std::string& path, const std::string& bytes) {
 }
 
 bool StandsAt(const std::string& path) {
-    struct stat entry {};
+    struct stat entry = {};
     return ::lstat(path.c_str(), &entry) == 0;
 }
 

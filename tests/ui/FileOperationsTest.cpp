@@ -67,8 +67,8 @@ protected:
         }
     }
 
-    // The file written stays open until it is removed.
     void TearDown() override {
+        // The file written stays open until it is removed.
         ui::RemoveFile(path.toStdString());
     }
 
@@ -215,7 +215,7 @@ TEST(OwnFiles, ASecondWriteToThePathForgetsTheFirstFile) {
 // instead and leaves nothing.
 TEST(FileSizeLimit, FailsTheWriteWithoutEndingTheProgram) {
     uitest::ScratchProgramDirectory dir;
-    struct rlimit previous {};
+    struct rlimit previous = {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     ASSERT_NE(std::signal(SIGXFSZ, SIG_DFL), SIG_ERR);
     struct rlimit small = previous;

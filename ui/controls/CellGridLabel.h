@@ -6,15 +6,13 @@
 
 namespace ui {
 
-// A label that lays its text out on a fixed grid: each line 12 pixels below
-// the one before, each character in 6-pixel cells (two for a full-width
-// character). Every glyph is drawn in its own cells, so the furniture tables
-// stand in columns in any font, and small enough that its ink stays inside its
-// own line with a blank pixel row before the next; a run of underscores is one
-// unbroken rule through the middle of its line. To everything else it is a
-// plain label: its
-// text is the whole text with its CR LF breaks, it takes no focus, offers no
-// selection and ignores presses and keys.
+// A label that paints its text on the fixed grid of CellGrid.h, so that the
+// furniture tables stand in columns in any font. Each glyph is drawn in its
+// own cells, small enough that its ink stays inside its line with a blank
+// pixel row before the next; a run of underscores is one unbroken rule
+// through the middle of its line. To everything else it is a plain label:
+// its text is the whole text with its CR LF breaks, it takes no focus, offers
+// no selection and ignores presses and keys.
 class CellGridLabel : public QLabel {
     Q_OBJECT
 

@@ -9,6 +9,8 @@
 // the meantime. No Qt here: paths are the system's own, bytes on POSIX
 // (whatever their encoding) and UTF-8 on Windows.
 
+#include "ui/platform/UniqueHandle.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -16,6 +18,19 @@
 #include <vector>
 
 namespace ui {
+
+// An open file as the system hands it out; OwnFilesPosix.cpp and
+// OwnFilesWindows.cpp say how it closes.
+struct FileHandleTraits {
+#ifdef _WIN32
+    using Handle = void*; // HANDLE, without <windows.h> for every includer
+#else
+    using Handle = int;
+#endif
+    static Handle invalid();
+    static void close(Handle handle);
+};
+using FileHandle = UniqueHandle<FileHandleTraits>;
 
 // The directory that holds the running executable, as the system names it,
 // ending with the separator; nothing when it cannot be found (a path longer
@@ -27,7 +42,7 @@ public:
     OwnFiles() = default;
     OwnFiles(const OwnFiles&) = delete;
     OwnFiles& operator=(const OwnFiles&) = delete;
-    ~OwnFiles(); // closes every file still kept; removes none
+    ~OwnFiles() = default; // closes every file still kept; removes none
 
     // Removes the file or link that stands at the path (never a directory and
     // never a link's target), creates the file anew for this user alone and
@@ -49,18 +64,15 @@ public:
     void remove(const std::string& path);
 
 private:
-#ifdef _WIN32
-    using Handle = void*;
-#else
-    using Handle = int;
-#endif
     struct Kept {
         std::string path;
-        Handle handle;
+        FileHandle file;
         std::size_t size;
     };
     std::vector<Kept> kept_;
 
+    std::vector<Kept>::iterator find(const std::string& path);
+    std::vector<Kept>::const_iterator find(const std::string& path) const;
     void forget(const std::string& path);
 };
 

@@ -17,7 +17,7 @@ void NeverStartASessionBus() {
     // The user's bus of a systemd session, which the D-Bus library finds by
     // itself when the variable is unset.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat bus {};
+    struct stat bus = {};
     if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &bus) == 0 &&
         S_ISSOCK(bus.st_mode) && bus.st_uid == ::getuid())
         return;
