@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include "DecimalToDouble.h"
 #include "Utf8.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace calc {
 namespace {
@@ -198,12 +198,10 @@ std::optional<double> UnsignedNumber(std::string_view text) {
     const DecimalNumber number = ScanDecimal(text);
     if (number.length == 0)
         return std::nullopt;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + number.length, value,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) // from_chars leaves value as it was
+    const std::optional<double> value = DecimalToDouble(text.substr(0, number.length));
+    if (!value)
         return LeadingMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return value;
+    return *value;
 }
 
 // ---- Printing ------------------------------------------------------------

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
+// The desktop's side of the comparison with the WebAssembly module: the same
+// requests as the page sends (web/wasm/Requests.h), run by this machine's
+// own build of the arithmetic. Reads records from standard input, each one
+// whole request, and writes two records for each: the status as a decimal
+// number, and the reply.
+#include "Records.h"
+#include "Requests.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+int main() {
+    const std::vector<char> input{std::istreambuf_iterator<char>(std::cin),
+                                  std::istreambuf_iterator<char>()};
+    web::RecordReader requests(
+        std::span(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
+    std::string output;
+    std::string reply;
+    while (!requests.atEnd()) {
+        const std::optional<std::string_view> request = requests.next();
+        if (!request) {
+            std::cerr << "replay: the input ends inside a request\n";
+            return 1;
+        }
+        const web::RequestStatus status = web::RunRequest(
+            std::span(reinterpret_cast<const std::uint8_t*>(request->data()), request->size()),
+            reply);
+        web::AppendRecord(output, std::to_string(status));
+        web::AppendRecord(output, reply);
+    }
+    std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
+    return std::cout.good() ? 0 : 1;
+}

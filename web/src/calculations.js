@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
+// The program's calculations, the very code of the desktop compiled to
+// WebAssembly (web/wasm), for the page and for node:
+//
+//   const calculations = await loadCalculations('calculations.wasm');
+//   calculations.handlers  // ['CalculateRecoveryTime', ...]
+//   calculations.run('CalculateRecoveryTime', { 编辑框1: '600', 编辑框2: '100' })
+//     // [['编辑框10', '500'], ['编辑框11', '8'], ['编辑框3', '5.208333333333333']]
+//
+// run() takes the window's field texts by control name, as they stand before
+// the click, and gives back every text the handler wrote, in order, as
+// [controlName, text] pairs.
+
+const encoder = new TextEncoder();
+// Texts in and out are UTF-8; a byte sequence that is not (none that the
+// calculations write) would show as U+FFFD rather than stop the page.
+const decoder = new TextDecoder('utf-8');
+
+// The module is a WASI reactor that needs no system at all: no files, no
+// clock, no randomness. Only the way out of a failed C++ runtime check is
+// given, should a build bring it in; anything else the module asks for
+// is refused when it loads, rather than faked.
+class ModuleExit extends Error {}
+
+function wasiShim() {
+    return {
+        proc_exit(code) {
+            throw new ModuleExit(`the calculations module stopped (status ${code})`);
+        },
+    };
+}
+
+function importsFor(module) {
+    const shim = wasiShim();
+    const imports = {};
+    for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+        if (from !== 'wasi_snapshot_preview1' || kind !== 'function' || !(name in shim)) {
+            throw new Error(`the calculations module imports ${from}.${name}, which this page does not give`);
+        }
+        imports[from] ??= {};
+        imports[from][name] = shim[name];
+    }
+    return imports;
+}
+
+async function compile(source) {
+    if (source instanceof WebAssembly.Module) {
+        return source;
+    }
+    if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) {
+        return WebAssembly.compile(source);
+    }
+    const response = typeof source === 'string' || source instanceof URL ? await fetch(source) : source;
+    if (typeof Response === 'undefined' || !(response instanceof Response)) {
+        throw new TypeError('loadCalculations takes a URL, a Response or the module\'s bytes');
+    }
+    if (!response.ok) {
+        throw new Error(`the calculations module did not load: ${response.status} ${response.statusText}`);
+    }
+    // Streaming compilation needs the wasm media type; any other host still works.
+    const type = response.headers.get('Content-Type') ?? '';
+    if (typeof WebAssembly.compileStreaming === 'function' && type.split(';')[0].trim() === 'application/wasm') {
+        return WebAssembly.compileStreaming(response);
+    }
+    return WebAssembly.compile(await response.arrayBuffer());
+}
+
+// Requests and replies are runs of records: a byte count (32 bits,
+// little-endian) and that many bytes of UTF-8 (web/wasm/Records.h).
+function encodeRecords(texts) {
+    const encoded = texts.map((text) => encoder.encode(text));
+    const bytes = new Uint8Array(encoded.reduce((size, e) => size + 4 + e.length, 0));
+    const view = new DataView(bytes.buffer);
+    let at = 0;
+    for (const e of encoded) {
+        view.setUint32(at, e.length, true);
+        bytes.set(e, at + 4);
+        at += 4 + e.length;
+    }
+    return bytes;
+}
+
+function decodeRecords(bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const texts = [];
+    for (let at = 0; at < bytes.length;) {
+        const size = view.getUint32(at, true);
+        texts.push(decoder.decode(bytes.subarray(at + 4, at + 4 + size)));
+        at += 4 + size;
+    }
+    return texts;
+}
+
+const RunStatus = ['done', 'no handler of that name', 'a malformed request', 'too large a request'];
+
+async function instantiate(module) {
+    const instance = await WebAssembly.instantiate(module, importsFor(module));
+    instance.exports._initialize();
+    return instance.exports;
+}
+
+function readReply(exports) {
+    const at = exports.tollimar_reply();
+    const size = exports.tollimar_reply_size();
+    return decodeRecords(new Uint8Array(exports.memory.buffer, at, size).slice());
+}
+
+export async function loadCalculations(source) {
+    const module = await compile(source);
+    let exports = await instantiate(module);
+    exports.tollimar_handlers();
+    const handlers = Object.freeze(readReply(exports));
+
+    function runOnce(handlerName, texts) {
+        const record = [String(handlerName)];
+        for (const [control, text] of Object.entries(texts ?? {})) {
+            record.push(control, String(text));
+        }
+        const request = encodeRecords(record);
+        const at = exports.tollimar_request(request.length);
+        if (at === 0) {
+            throw new RangeError('the field texts are too large for the calculations');
+        }
+        // The request may have grown the memory: a fresh view of it.
+        new Uint8Array(exports.memory.buffer, at, request.length).set(request);
+        const status = exports.tollimar_run(request.length);
+        if (status !== 0) {
+            throw new Error(`${handlerName}: ${RunStatus[status] ?? `status ${status}`}`);
+        }
+        const written = readReply(exports);
+        const pairs = [];
+        for (let i = 0; i + 1 < written.length; i += 2) {
+            pairs.push([written[i], written[i + 1]]);
+        }
+        return pairs;
+    }
+
+    // A trap leaves the module's memory as it was mid-way: the instance is
+    // put aside and a fresh one made for the clicks after it.
+    let restarting = null;
+    function restart() {
+        exports = null;
+        restarting = instantiate(module).then((fresh) => {
+            exports = fresh;
+            restarting = null;
+        });
+    }
+
+    return Object.freeze({
+        handlers,
+        run(handlerName, texts) {
+            if (!handlers.includes(handlerName)) {
+                throw new Error(`${handlerName}: ${RunStatus[1]}`);
+            }
+            if (exports === null) {
+                throw new Error('the calculations are starting again after a failure; try once more');
+            }
+            try {
+                return runOnce(handlerName, texts);
+            } catch (error) {
+                if (error instanceof WebAssembly.RuntimeError || error instanceof ModuleExit) {
+                    restart();
+                }
+                throw error;
+            }
+        },
+    });
+}
