@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The project on a fresh Debian 13 (trixie): the release build with -Werror,
-# every ctest case, and the Debian package built, installed, started and
-# removed, all inside a Debian 13 root.
+# every ctest case, the Debian package built, installed, started and
+# removed, and the WebAssembly stage (scripts/lib/wasm-stage.sh, with the
+# release's clang 19), all inside a Debian 13 root.
 #
 # The root is made with debootstrap from the Debian mirror that this machine's
 # apt sources already use (TOLLIMAR_DEBIAN_MIRROR overrides it), with what
@@ -31,7 +32,7 @@ suite=trixie
 if [ "${1:-}" = --inside ]; then
     export QT_QPA_PLATFORM=offscreen
     source scripts/lib/packages.sh
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
     echo "debian13: $(. /etc/os-release && echo "$PRETTY_NAME"), g++ $(g++ -dumpfullversion)," \
          "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(cmake --version | head -n1)"
     start=$(date +%s)
@@ -40,6 +41,7 @@ if [ "${1:-}" = --inside ]; then
     echo "debian13: release build in $(($(date +%s) - start)) s"
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
+    bash scripts/lib/wasm-stage.sh
     exit 0
 fi
 
@@ -92,7 +94,8 @@ if [ -z "$mirror" ]; then
 fi
 
 # The root's recipe: the release, the mirror, the packages and this script.
-root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+read -r -a web_packages <<<"$(web_build_packages 13)"
+root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${web_packages[@]}")
 key=$( { printf '%s\n' "$suite" "$mirror" "${root_packages[@]}"; cat "$self"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
 cached=$cache_root/debian13-root-$key

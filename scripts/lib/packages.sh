@@ -44,3 +44,17 @@ WINDOWS_TEST_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine64 xclip imagemagick p
 # The Debian 13 stage: the tool that makes its root, and git to copy the
 # checkout in.
 DEBIAN_ROOT_PACKAGES=(debootstrap git)
+# The WebAssembly build of the arithmetic (the wasm preset): Debian's clang
+# for wasm32-wasi with its linker, archiver, builtins and libc++, the WASI C
+# library, GoogleTest's sources for its suite, node to run the module and
+# that suite, and g++ for the native side of the comparison. The clang is
+# the release's own: 14 on Debian 12, 19 on Debian 13 (argument: the
+# release's major version, this machine's by default).
+web_build_packages() {
+    local release=${1:-$(. /etc/os-release && echo "${VERSION_ID%%.*}")}
+    local llvm=19
+    [ "$release" = 12 ] && llvm=14
+    echo "clang-$llvm lld-$llvm llvm-$llvm libc++-$llvm-dev-wasm32 libc++abi-$llvm-dev-wasm32" \
+         "libclang-rt-$llvm-dev-wasm32 wasi-libc googletest nodejs g++ gzip"
+}
+read -r -a WEB_BUILD_PACKAGES <<<"$(web_build_packages)"
