@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The project on a fresh Debian 13 (trixie): the release build with -Werror,
 # every ctest case, the Debian package built, installed, started and
-# removed, and the WebAssembly stage (scripts/lib/wasm-stage.sh, with the
-# release's clang 19), all inside a Debian 13 root.
+# removed, the WebAssembly stage (scripts/lib/wasm-stage.sh, with the
+# release's clang 19) and the web page's (scripts/lib/web-stage.sh, in the
+# release's chromium), all inside a Debian 13 root.
 #
 # The root is made with debootstrap from the Debian mirror that this machine's
 # apt sources already use (TOLLIMAR_DEBIAN_MIRROR overrides it), with what
@@ -42,6 +43,7 @@ if [ "${1:-}" = --inside ]; then
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
     bash scripts/lib/wasm-stage.sh
+    bash scripts/lib/web-stage.sh release
     exit 0
 fi
 
@@ -95,7 +97,8 @@ fi
 
 # The root's recipe: the release, the mirror, the packages and this script.
 read -r -a web_packages <<<"$(web_build_packages 13)"
-root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${web_packages[@]}")
+root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${web_packages[@]}"
+               "${WEB_TEST_PACKAGES[@]}" npm)
 key=$( { printf '%s\n' "$suite" "$mirror" "${root_packages[@]}"; cat "$self"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
 cached=$cache_root/debian13-root-$key
