@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tollimar developers
 # SPDX-License-Identifier: MIT
 
-# The web page: the site built into build/web/, its browser suite run in
+# The web page: the site built into build/web/, the unit tests of its
+# scripts run under node (web/test/unit/), its browser suite run in
 # Debian's chromium through chromium-driver (web/test/browser-test.mjs, with
 # the npm packages of web/package-lock.json), and the whole site built a
 # second time from a copy of the sources at another path to the same bytes.
@@ -19,6 +20,7 @@ start=$(date +%s)
 bash scripts/lib/web-build.sh "$preset"
 echo "web: site built in $(($(date +%s) - start)) s: $(find build/web -type f | wc -l) files," \
      "$(cat build/web/* | wc -c) bytes"
+node --test web/test/unit/
 (cd web && npm ci --no-audit --no-fund --loglevel=error)
 echo "web: $(chromium --version 2>/dev/null), node $(node --version)"
 node web/test/browser-test.mjs build/web

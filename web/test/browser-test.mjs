@@ -7,7 +7,7 @@
 // picture, shared addresses, the keyboard, the layout at 360 pixels, axe-core,
 // and a reload with the server gone. Writes the two screenshots when asked.
 //
-//   node web/test/browser-test.mjs <site folder> [--screenshots <folder>]
+//   node web/test/browser-test.mjs <site folder> [--screenshots <folder>] [--only <part of a name>]
 
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -19,7 +19,7 @@ import { Browser, Keys } from "./webdriver.mjs";
 
 const { values: options, positionals } = parseArgs({
     allowPositionals: true,
-    options: { screenshots: { type: "string" } },
+    options: { screenshots: { type: "string" }, only: { type: "string" } },
 });
 const site = positionals[0];
 if (!site) {
@@ -139,6 +139,18 @@ Case("清空 clears every field of its own window and no other", async () => {
     await browser.wait(async () => (await browser.value(field(Main, "编辑框1"))) === "", "the main clear");
     Expect(await Values(Main, MainFields), Array(12).fill(""), "main fields after its 清空");
     Expect(await browser.value(field(Batch, "编辑框1")), "4", "batch field after the main 清空");
+});
+
+// The page finds each field's caption from where the table places the
+// labels; the name a screen reader gives the field on the desktop is a
+// column of its own, and the two must agree ("宝石1 目标等级" and "目标等级:").
+Case("every field is captioned by the label its table places before it", async () => {
+    await Open();
+    const fields = await browser.run(`return [...document.querySelectorAll('input')].map((i) =>
+        [i.closest('.window').id + ' ' + i.name, i.getAttribute('aria-label'), document.querySelector('label[for="' + i.id + '"]')?.textContent ?? null]);`);
+    const wrong = fields.filter(([, name, caption]) => caption === null || !name.endsWith(caption.replace(/[:：]$/, "")));
+    Expect(wrong, [], "fields whose caption is not their name");
+    Expect(fields.length, 12 + 25, "visible fields");
 });
 
 Case("the furniture pages: one at a time, all their rows", async () => {
@@ -363,8 +375,9 @@ Case("offline: after one visit the page reloads and computes without the server"
 });
 
 let failed = 0;
+const chosen = cases.filter(({ name }) => !options.only || name.includes(options.only));
 try {
-    for (const { name, run } of cases) {
+    for (const { name, run } of chosen) {
         try {
             await run();
             console.log(`PASS ${name}`);
@@ -376,5 +389,5 @@ try {
 } finally {
     await cleanUp();
 }
-console.log(`${cases.length - failed} of ${cases.length} browser cases passed`);
+console.log(`${chosen.length - failed} of ${chosen.length} browser cases passed`);
 process.exit(failed ? 1 : 0);
