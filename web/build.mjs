@@ -51,13 +51,12 @@ function Pictures() {
 
 const files = new Map();
 const pictures = Pictures();
-files.set("index.html", Buffer.from(PageHtml(tables, WebTexts, pictures)));
+const modules = readdirSync(join(webDir, "src")).filter((name) => name.endsWith(".js") && name !== "sw.js").sort();
+files.set("index.html", Buffer.from(PageHtml(tables, WebTexts, pictures, modules)));
 for (const picture of pictures.values()) files.set(picture.file, picture.bytes);
 const style = readFileSync(join(webDir, "src", "style.css"), "utf8");
 files.set("style.css", Buffer.from(`${style}\n/* The tables' text colours. */\n${ColourRules(tables)}\n`));
-for (const name of readdirSync(join(webDir, "src")).sort()) {
-    if (name.endsWith(".js") && name !== "sw.js") files.set(name, readFileSync(join(webDir, "src", name)));
-}
+for (const name of modules) files.set(name, readFileSync(join(webDir, "src", name)));
 files.set("calculations.wasm", readFileSync(args.wasm));
 for (const icon of ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]) {
     files.set(icon, readFileSync(join(args.data, icon)));

@@ -11,6 +11,7 @@ import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 export const Types = {
     ".html": "text/html; charset=utf-8",
@@ -22,6 +23,9 @@ export const Types = {
     ".webmanifest": "application/manifest+json",
     ".json": "application/json",
 };
+
+// Kinds of file worth compressing, as any web host would.
+const Compressible = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".json"]);
 
 // Resolves to the listening server; its address is server.address().
 export function Serve(folder, port = 0) {
@@ -35,13 +39,15 @@ export function Serve(folder, port = 0) {
             return;
         }
         try {
-            const bytes = await readFile(file);
-            response.writeHead(200, {
-                "Content-Type": type,
-                "Content-Length": bytes.length,
-                "Cache-Control": "no-cache",
-                "X-Content-Type-Options": "nosniff",
-            });
+            let bytes = await readFile(file);
+            const headers = { "Content-Type": type, "Cache-Control": "no-cache", "X-Content-Type-Options": "nosniff" };
+            if (Compressible.has(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+                bytes = gzipSync(bytes);
+                headers["Content-Encoding"] = "gzip";
+                headers.Vary = "Accept-Encoding";
+            }
+            headers["Content-Length"] = bytes.length;
+            response.writeHead(200, headers);
             response.end(request.method === "HEAD" ? undefined : bytes);
         } catch {
             response.writeHead(404).end();

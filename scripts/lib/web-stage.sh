@@ -21,7 +21,7 @@ bash scripts/lib/web-build.sh "$preset"
 echo "web: site built in $(($(date +%s) - start)) s: $(find build/web -type f | wc -l) files," \
      "$(cat build/web/* | wc -c) bytes"
 node --test web/test/unit/
-(cd web && npm ci --no-audit --no-fund --loglevel=error)
+(cd web && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
 echo "web: $(chromium --version 2>/dev/null), node $(node --version)"
 node web/test/browser-test.mjs build/web
 bash scripts/lib/site-reproducible.sh "$preset"

@@ -164,6 +164,7 @@ function PictureItem(window, item, pictures) {
         height: picture.height,
         alt: window.caption,
         class: "picture",
+        loading: "lazy", // in a closed window until the player opens it
     });
 }
 
@@ -216,7 +217,8 @@ function SecondaryWindowHtml(window, context) {
         WindowContent(window, context));
 }
 
-export function PageHtml(tables, webTexts, pictures) {
+// modules: the page's script files, fetched at once rather than import by import.
+export function PageHtml(tables, webTexts, pictures, modules) {
     const windowNames = new Set(tables.windows.map((w) => w.name));
     const context = { tables, webTexts, pictures, windowNames };
     const [main, ...secondary] = tables.windows;
@@ -233,6 +235,7 @@ export function PageHtml(tables, webTexts, pictures) {
         Element("link", { rel: "apple-touch-icon", href: "icon-192.png" }),
         Element("link", { rel: "stylesheet", href: "style.css" }),
         Element("link", { rel: "preload", href: "calculations.wasm", as: "fetch", type: "application/wasm", crossorigin: "anonymous" }),
+        modules.map((module) => Element("link", { rel: "modulepreload", href: module })),
         Element("script", { type: "module", src: "main.js" }),
     ];
     const status = Element("p", {

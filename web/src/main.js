@@ -34,7 +34,10 @@ async function Run(fields, button) {
     const results = new Set(written.map(([name]) => name));
     const inputs = fields.fieldsOf(button.name).filter((input) => !results.has(input.name));
     ReplaceFragment(FragmentOf(fields.element.id, mainWindowName, inputs));
+    // bench/web times a shared address from navigation to here.
+    if (performance.getEntriesByName(FirstResult).length === 0) performance.mark(FirstResult);
 }
+const FirstResult = "tollimar:first-result";
 
 const calculators = [];
 for (const fields of windows.values()) {
@@ -77,4 +80,6 @@ function OpenSharedCalculation() {
 OpenSharedCalculation();
 window.addEventListener("hashchange", OpenSharedCalculation);
 
-KeepOffline(status);
+// The worker fetches every file; it waits until the page has loaded its own.
+if (document.readyState === "complete") KeepOffline(status);
+else window.addEventListener("load", () => KeepOffline(status), { once: true });
