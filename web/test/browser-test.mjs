@@ -289,6 +289,18 @@ async function LayoutProblems() {
             if (box.right > root.clientWidth + 0.5 || box.left < -0.5) problems.push(name + ' out of the screen: ' + box.left + '..' + box.right);
             if (e.matches('input, button, a') && (box.width < 48 || box.height < 48)) problems.push(name + ' too small: ' + box.width + 'x' + box.height);
         }
+        // No two controls or texts of the window in front lie over each other.
+        const front = document.querySelector('dialog[open]') ?? document.body;
+        const leaves = [...front.querySelectorAll('label, input, button, a, .unit, p, th, td, img')]
+            .filter((e) => e.getBoundingClientRect().width > 0 && !e.closest('[hidden]') && (front !== document.body || !e.closest('dialog')));
+        for (let i = 0; i < leaves.length; ++i) {
+            for (let j = i + 1; j < leaves.length; ++j) {
+                const a = leaves[i].getBoundingClientRect(), b = leaves[j].getBoundingClientRect();
+                if (leaves[i].contains(leaves[j]) || leaves[j].contains(leaves[i])) continue;
+                if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1)
+                    problems.push(leaves[i].tagName + ' ' + leaves[i].textContent.slice(0, 12) + ' overlaps ' + leaves[j].tagName + ' ' + leaves[j].textContent.slice(0, 12));
+            }
+        }
         return problems;`);
 }
 
