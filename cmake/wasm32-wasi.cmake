@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+
 # Cross-compiling the arithmetic for WebAssembly (wasm32-wasi) with Debian's
 # own clang, lld, wasi-libc and libc++ for wasm32: clang 14 on Debian 12,
 # clang 19 on Debian 13 (the release's packages, scripts/lib/packages.sh).
@@ -5,7 +8,9 @@
 # taken; TOLLIMAR_WASM_LLVM_VERSION picks one.
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
-# CMake before 3.31 knows no WASI platform; ours (cmake/wasm32-wasi/Platform).
+# Debian 12's CMake (3.25) knows no WASI platform and takes ours
+# (cmake/wasm32-wasi/Platform); a CMake with its own (Debian 13's 3.31)
+# prefers that one, which names programs without a suffix.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/wasm32-wasi)
 
 set(TOLLIMAR_WASM_TRIPLE wasm32-wasi)

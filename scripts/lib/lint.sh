@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-ours='(bench|calc|fuzz|tests|tools|ui)/'
+ours='(bench|calc|fuzz|tests|tools|ui|web)/'
 
 require_version_14() {
     local version

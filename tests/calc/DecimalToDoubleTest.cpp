@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,9 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 std::string Describe(std::optional<double> value) {
     if (!value)
         return "out of range";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%a", *value);
-    return buffer;
+    std::ostringstream text;
+    text << std::hexfloat << *value;
+    return text.str();
 }
 
 ::testing::AssertionResult SameResult(std::optional<double> expected,
@@ -227,8 +227,13 @@ TEST(DecimalToDoubleTest, TellsTheEdgesOfTheRange) {
 
 #if !defined(__wasi__)
 // Where both readings exist they must agree on every text: the hard cases
-// above, and many texts of random digits, points and exponents.
+// above, and many texts of random digits, points and exponents. The strtod
+// that matters is wasi-libc's (musl's); glibc's rounds correctly as musl's
+// does, while other C libraries' (the Windows runtime's) need not.
 TEST(DecimalToDoubleTest, StrtodAgreesWithFromChars) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "this C library's strtod is not known to round correctly";
+#endif
     std::vector<std::string> texts;
     for (double value : Doubles())
         for (const Case& c : MidpointCases(value))
@@ -243,8 +248,10 @@ TEST(DecimalToDoubleTest, StrtodAgreesWithFromChars) {
                 text.push_back('.');
             text.push_back(static_cast<char>('0' + random() % 10));
         }
-        if (random() % 4 != 0)
-            text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        if (random() % 4 != 0) {
+            text.push_back('e');
+            text.append(std::to_string(static_cast<int>(random() % 700) - 350));
+        }
         texts.push_back(text);
     }
     for (const std::string& text : texts)

@@ -67,3 +67,43 @@ test('hostile input computes or is refused, and breaks nothing', () => {
     assert.equal(calculations.run('CalculateRecoveryTime', { 编辑框1: '600', 编辑框2: '100' })[2][1],
                  '5.208333333333333');
 });
+
+// A module made by hand that imports what a failing libc++ check uses: its
+// handler list writes "hello" to stderr through fd_write and gives back as
+// its reply size how many bytes fd_write says it wrote, less 5.
+function handMadeModule(importModule, importName) {
+    const leb = (n) => (n < 0x80 ? [n] : [(n & 0x7f) | 0x80, ...leb(n >> 7)]);
+    const name = (text) => [...leb(text.length), ...new TextEncoder().encode(text)];
+    const vec = (items) => [...leb(items.length), ...items.flat()];
+    const bytes = (list) => [...leb(list.length), ...list];
+    const section = (id, bytes) => [id, ...leb(bytes.length), ...bytes];
+    const i32 = 0x7f;
+    const body = (...code) => [...leb(code.length + 2), 0, ...code, 0x0b];
+    return new Uint8Array([
+        0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+        ...section(1, vec([[0x60, 4, i32, i32, i32, i32, 1, i32], [0x60, 0, 0], [0x60, 0, 1, i32]])),
+        ...section(2, vec([[...name(importModule), ...name(importName), 0x00, 0]])),
+        ...section(3, vec([[1], [2], [2], [2]])),
+        ...section(5, vec([[0x00, 1]])),
+        ...section(7, vec([[...name('memory'), 2, 0], [...name('_initialize'), 0, 1],
+                           [...name('tollimar_handlers'), 0, 2], [...name('tollimar_reply'), 0, 3],
+                           [...name('tollimar_reply_size'), 0, 4]])),
+        ...section(10, vec([body(),
+                            body(0x41, 2, 0x41, 16, 0x41, 1, 0x41, 8, 0x10, 0), // fd_write(2, 16, 1, 8)
+                            body(0x41, 0),
+                            body(0x41, 8, 0x28, 2, 0, 0x41, 5, 0x6b)])), // *8 - 5
+        ...section(11, vec([[0x00, 0x41, 16, 0x0b, ...bytes([32, 0, 0, 0, 5, 0, 0, 0])], // one iovec
+                            [0x00, 0x41, 32, 0x0b, ...bytes([...new TextEncoder().encode('hello')])]])),
+    ]);
+}
+
+test('stderr of the module reaches the console, and nothing else is given', async (t) => {
+    const printed = [];
+    t.mock.method(console, 'error', (text) => printed.push(text));
+    const loaded = await loadCalculations(handMadeModule('wasi_snapshot_preview1', 'fd_write'));
+    assert.deepEqual(printed, ['calculations: hello']);
+    assert.deepEqual(loaded.handlers, []); // fd_write said it wrote all 5 bytes
+    await assert.rejects(loadCalculations(handMadeModule('wasi_snapshot_preview1', 'path_open')),
+                         /imports wasi_snapshot_preview1\.path_open/);
+    await assert.rejects(loadCalculations(handMadeModule('env', 'fd_write')), /imports env\.fd_write/);
+});

@@ -18,22 +18,54 @@ const encoder = new TextEncoder();
 // calculations write) would show as U+FFFD rather than stop the page.
 const decoder = new TextDecoder('utf-8');
 
-// The module is a WASI reactor that needs no system at all: no files, no
-// clock, no randomness. Only the way out of a failed C++ runtime check is
-// given, should a build bring it in; anything else the module asks for
-// is refused when it loads, rather than faked.
+// The module is a WASI reactor that needs next to no system: no files, no
+// clock, no randomness. A C++ runtime check that fails (libc++ 19 brings
+// them) prints its message to stderr and aborts; so the shim gives a stderr
+// that goes to the console, the rest of what stdio asks for as "not here",
+// and the way out. Anything else the module asks for is refused when it
+// loads, rather than faked.
 class ModuleExit extends Error {}
 
-function wasiShim() {
+const WasiSuccess = 0;
+const WasiBadFileDescriptor = 8;
+const WasiNotSeekable = 70;
+
+function wasiShim(memory) {
     return {
+        fd_write(fd, iovecs, count, writtenAt) {
+            if (fd !== 1 && fd !== 2) {
+                return WasiBadFileDescriptor;
+            }
+            const view = new DataView(memory().buffer);
+            let text = '';
+            let written = 0;
+            for (let i = 0; i < count; ++i) {
+                const at = view.getUint32(iovecs + 8 * i, true);
+                const size = view.getUint32(iovecs + 8 * i + 4, true);
+                text += decoder.decode(new Uint8Array(memory().buffer, at, size), { stream: true });
+                written += size;
+            }
+            text += decoder.decode();
+            if (text !== '') {
+                console.error(`calculations: ${text.trimEnd()}`);
+            }
+            view.setUint32(writtenAt, written, true);
+            return WasiSuccess;
+        },
+        fd_seek() {
+            return WasiNotSeekable;
+        },
+        fd_close(fd) {
+            return fd <= 2 ? WasiSuccess : WasiBadFileDescriptor;
+        },
         proc_exit(code) {
             throw new ModuleExit(`the calculations module stopped (status ${code})`);
         },
     };
 }
 
-function importsFor(module) {
-    const shim = wasiShim();
+function importsFor(module, memory) {
+    const shim = wasiShim(memory);
     const imports = {};
     for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
         if (from !== 'wasi_snapshot_preview1' || kind !== 'function' || !(name in shim)) {
@@ -96,7 +128,8 @@ function decodeRecords(bytes) {
 const RunStatus = ['done', 'no handler of that name', 'a malformed request', 'too large a request'];
 
 async function instantiate(module) {
-    const instance = await WebAssembly.instantiate(module, importsFor(module));
+    let instance = null;
+    instance = await WebAssembly.instantiate(module, importsFor(module, () => instance.exports.memory));
     instance.exports._initialize();
     return instance.exports;
 }

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+
 # The WASI platform for CMake versions without one of their own: static
 # libraries only, and programs named *.wasm.
 set(CMAKE_EXECUTABLE_SUFFIX .wasm)
