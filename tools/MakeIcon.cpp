@@ -1,8 +1,12 @@
 // Paints the program's icon at every size Windows asks for and writes it
 // twice: as an ICO for the Windows executable, and the 48-pixel image as a
-// PNG for the window and the Linux desktop files.
+// PNG for the window and the Linux desktop files. With --web it paints the
+// web page's icons instead: 192 and 512 pixels, and a 512-pixel maskable one
+// on a full square of colour, the gem kept inside the circle that every
+// launcher's mask leaves whole.
 //
 //   make-icon <out.ico> <out-48.png>
+//   make-icon --web <out-192.png> <out-512.png> <out-maskable-512.png>
 
 #include "art/Gem.h"
 #include "art/Headless.h"
@@ -14,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -31,6 +36,26 @@ QImage PaintIcon(int size) {
     const qreal unit = size / 48.0;
     art::DrawGem(painter, QRectF(0, 0, size, size));
     art::DrawGlint(painter, QPointF(16.5, 9.5) * unit, 6.5 * unit, 1.0);
+    painter.end();
+    return canvas;
+}
+
+// A maskable icon may be cut to any shape that holds the centred circle of
+// four fifths of its width; the gem, a square, keeps its corners inside it at
+// a little over half the width.
+constexpr qreal MaskableGemShare = 0.55;
+// The gem's deepest blue behind it, so that the cut edge is part of the icon.
+constexpr QRgb MaskableBackground = 0xff17438c;
+
+QImage PaintMaskableIcon(int size) {
+    QImage canvas(size, size, QImage::Format_ARGB32);
+    canvas.fill(QColor::fromRgba(MaskableBackground));
+    QPainter painter(&canvas);
+    const qreal side = size * MaskableGemShare;
+    const qreal origin = (size - side) / 2;
+    const qreal unit = side / 48.0;
+    art::DrawGem(painter, QRectF(origin, origin, side, side));
+    art::DrawGlint(painter, QPointF(origin, origin) + QPointF(16.5, 9.5) * unit, 6.5 * unit, 1.0);
     painter.end();
     return canvas;
 }
@@ -60,16 +85,36 @@ imaging::IconImage IconImageOf(const QImage& canvas) {
     return image;
 }
 
+bool WritePng(const char* path, const QImage& image) {
+    const QByteArray png = Png(image);
+    if (png.isEmpty() || !art::WriteFileBytes(QString::fromLocal8Bit(path), png)) {
+        std::fprintf(stderr, "make-icon: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+int WriteWebIcons(char** paths) {
+    const bool written = WritePng(paths[0], PaintIcon(192)) && WritePng(paths[1], PaintIcon(512)) &&
+                         WritePng(paths[2], PaintMaskableIcon(512));
+    return written ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-icon <out.ico> <out-48.png>\n");
+    const bool web = argc == 5 && std::string_view(argv[1]) == "--web";
+    if (argc != 3 && !web) {
+        std::fprintf(stderr, "usage: make-icon <out.ico> <out-48.png>\n"
+                             "       make-icon --web <out-192.png> <out-512.png> "
+                             "<out-maskable-512.png>\n");
         return 2;
     }
     art::PrepareHeadlessEnvironment();
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    if (web)
+        return WriteWebIcons(argv + 2);
 
     std::vector<imaging::IconImage> images;
     QByteArray desktopPng;

@@ -2,8 +2,9 @@
 # The project on a fresh Debian 13 (trixie): the style checks (clang-format,
 # reuse lint, and clang-tidy once built), the release build with -Werror,
 # every ctest case, the Debian package built, installed, started and
-# removed, and the WebAssembly stage (scripts/lib/wasm-stage.sh, with the
-# release's clang 19), all inside a Debian 13 root.
+# removed, the WebAssembly stage (scripts/lib/wasm-stage.sh, with the
+# release's clang 19) and the web page's (scripts/lib/web-stage.sh, in the
+# release's chromium), all inside a Debian 13 root.
 #
 # The root is made with debootstrap from the Debian mirror that this machine's
 # apt sources already use (TOLLIMAR_DEBIAN_MIRROR overrides it), with what
@@ -49,6 +50,7 @@ if [ "${1:-}" = --inside ]; then
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
     bash scripts/lib/wasm-stage.sh
+    bash scripts/lib/web-stage.sh release --npm-installed
     exit 0
 fi
 
@@ -64,7 +66,8 @@ if ! error=$(unshare --mount --pid --fork --kill-child true 2>&1); then
 fi
 
 source scripts/lib/packages.sh
-ensure_packages "${DEBIAN_ROOT_PACKAGES[@]}"
+ensure_packages "${DEBIAN_ROOT_PACKAGES[@]}" nodejs
+command -v npm >/dev/null || ensure_packages npm
 
 # The first deb entry for this machine's own release, in either format of
 # apt's sources.
@@ -102,7 +105,8 @@ fi
 
 # The root's recipe: the release, the mirror, the packages and this script.
 read -r -a web_packages <<<"$(web_build_packages 13)"
-root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${web_packages[@]}")
+root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${web_packages[@]}"
+               "${WEB_TEST_PACKAGES[@]}")
 key=$( { printf '%s\n' "$suite" "$mirror" "${root_packages[@]}"; cat "$self"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
 cached=$cache_root/debian13-root-$key
@@ -199,6 +203,13 @@ mkdir -p "$run/upper" "$run/work" "$run/root"
 # (stash create makes a commit object, which needs a name even where none is set.)
 tree=$(git -c user.name=tollimar -c user.email=tollimar@localhost stash create)
 git archive --format=tar --prefix=src/ "${tree:-HEAD}" >"$run/checkout.tar"
+# The web page's test packages (web/package-lock.json, plain JavaScript) are
+# installed here and carried in: the root then needs no way to the npm
+# registry, nor this machine's certificates for it.
+mkdir -p "$run/npm"
+cp web/package.json web/package-lock.json "$run/npm/"
+(cd "$run/npm" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
+tar -C "$run/npm" -cf "$run/node_modules.tar" node_modules
 
 export run lower=$cached/root
 start=$(date +%s)
@@ -208,6 +219,7 @@ unshare --mount --pid --fork --kill-child bash -c '
         { echo "debian13: no overlay here, copying the root instead"; cp -a "$lower/." "$run/root/"; }
     mount_system "$run/root"
     tar -xf "$run/checkout.tar" -C "$run/root"
+    tar -xf "$run/node_modules.tar" -C "$run/root/src/web"
     in_root "$run/root" bash -c "cd /src && bash scripts/lib/debian13-stage.sh --inside"
 '
 echo "debian13: build, tests and package in $(($(date +%s) - start)) s"

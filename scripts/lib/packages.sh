@@ -64,3 +64,8 @@ web_build_packages() {
          "libclang-rt-$llvm-dev-wasm32 wasi-libc googletest nodejs g++ gzip"
 }
 read -r -a WEB_BUILD_PACKAGES <<<"$(web_build_packages)"
+# The web page's browser tests: Debian's chromium and its WebDriver. npm
+# (for the tests' pinned packages) comes with nodejs from some sources and
+# as a package of its own from Debian's; scripts/lib/web-stage.sh installs
+# it only where the npm command is missing.
+WEB_TEST_PACKAGES=(chromium chromium-driver)

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
+// What makes the page an installable, offline site: the manifest, and the
+// service worker with the list of every file and its hash.
+
+import { createHash } from "node:crypto";
+
+export function Sha256(bytes) {
+    return createHash("sha256").update(bytes).digest("hex");
+}
+
+export function Manifest(tables, webTexts) {
+    const icon = (src, size, purpose) => ({ src, sizes: `${size}x${size}`, type: "image/png", purpose });
+    return JSON.stringify({
+        id: "./",
+        name: tables.identity.nameZh,
+        short_name: tables.identity.name,
+        description: webTexts.description,
+        lang: "zh-CN",
+        dir: "ltr",
+        start_url: "./",
+        scope: "./",
+        display: "standalone",
+        background_color: "#ffffff",
+        theme_color: "#17438c",
+        icons: [
+            icon("icon-192.png", 192, "any"),
+            icon("icon-512.png", 512, "any"),
+            icon("icon-maskable-512.png", 512, "maskable"),
+        ],
+    }, null, 2) + "\n";
+}
+
+// The worker's script: the site's files with their hashes and a cache name
+// made from all of them, in front of the worker's code. Any changed file
+// changes this script, so a deployment installs a worker of its own.
+export function ServiceWorker(files, workerCode) {
+    const list = [...files.entries()]
+        .filter(([name]) => name !== "sw.js")
+        .sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))
+        .map(([name, bytes]) => [name, Sha256(bytes)]);
+    const cache = "tollimar-" + Sha256(list.map(([n, h]) => `${n}\0${h}\n`).join("")).slice(0, 20);
+    const site = JSON.stringify({ cache, files: list }, null, 1);
+    return `// SPDX-FileCopyrightText: 2026 The Tollimar developers\n// SPDX-License-Identifier: MIT\n\nconst Site = ${site};\n\n${workerCode}`;
+}

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
+// A window's fields by control name, as the calculations see them: the
+// visible inputs of its element, and its hidden scratch fields, which live
+// only here, as texts, for the steps of a calculation to hand on.
+export class WindowFields {
+    constructor(element) {
+        this.element = element;
+        this.inputs = new Map();
+        for (const input of element.querySelectorAll("input[name]")) this.inputs.set(input.name, input);
+        this.scratch = new Map();
+        for (const name of (element.dataset.scratch ?? "").split(" ").filter(Boolean)) this.scratch.set(name, "");
+    }
+
+    // Every field's current text, {controlName: text}.
+    texts() {
+        const texts = {};
+        for (const [name, input] of this.inputs) texts[name] = input.value;
+        for (const [name, text] of this.scratch) texts[name] = text;
+        return texts;
+    }
+
+    text(name) {
+        return this.inputs.get(name)?.value ?? this.scratch.get(name);
+    }
+
+    // Writes what a calculation returned, [[controlName, text], ...], in its
+    // order; a name the window does not have is left alone.
+    write(pairs) {
+        for (const [name, text] of pairs) {
+            const input = this.inputs.get(name);
+            if (input) {
+                input.value = text;
+                input.scrollLeft = 0; // a long result shows its leading digits, as on the desktop
+            } else if (this.scratch.has(name)) {
+                this.scratch.set(name, text);
+            }
+        }
+    }
+
+    // The visible fields whose Enter runs `buttonName`: a calculator's inputs.
+    fieldsOf(buttonName) {
+        return [...this.inputs.values()].filter((input) => input.dataset.default === buttonName);
+    }
+}

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
+// The few words the web page needs that the program itself does not have.
+// Everything else on the page comes from the window tables.
+export const WebTexts = Object.freeze({
+    close: "返回",
+    offlineReady: "已存到本机，断网也能打开和计算。",
+    calculationsFailed: "计算模块没能载入，请刷新页面。",
+    needsScript: "本页需要启用 JavaScript 才能计算。",
+    furnitureName: "家具",
+    furnitureRecipe: "配方",
+    description: "体活恢复时间、宝石合成与家具配方计算器",
+});
