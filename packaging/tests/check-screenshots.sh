@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tollimar developers
 # SPDX-License-Identifier: MIT
-# The metainfo's screenshots are the README's pictures, in the README's order
-# (the main window first, as the default), each captioned in English and in
-# Simplified Chinese and fetched from the published source's revision.
+# The metainfo's screenshots are the README's pictures of the desktop
+# program, in the README's order (the main window first, as the default),
+# each captioned in English and in Simplified Chinese and fetched from the
+# published source's revision.
 # Usage: check-screenshots.sh METAINFO SOURCE_DIR REPOSITORY REVISION
 set -euo pipefail
 metainfo=$1
@@ -15,8 +16,10 @@ fail() {
     exit 1
 }
 
-# The pictures the README shows, in its order.
-readme=$(grep -o '](docs/screenshots/[^)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\/screenshots\///; s/)$//')
+# The pictures of the desktop program that the README shows, in its order
+# (the web page's, web-*.png, are no picture of what the package installs).
+readme=$(grep -o '](docs/screenshots/[^)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\/screenshots\///; s/)$//' |
+         grep -v '^web-' || true)
 [ -n "$readme" ] || fail "the README shows no docs/screenshots/*.png"
 
 # One line per screenshot: default or -, the number of English captions, the
