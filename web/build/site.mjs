@@ -42,5 +42,7 @@ export function ServiceWorker(files, workerCode) {
         .map(([name, bytes]) => [name, Sha256(bytes)]);
     const cache = "tollimar-" + Sha256(list.map(([n, h]) => `${n}\0${h}\n`).join("")).slice(0, 20);
     const site = JSON.stringify({ cache, files: list }, null, 1);
+    // REUSE-IgnoreStart
     return `// SPDX-FileCopyrightText: 2026 The Tollimar developers\n// SPDX-License-Identifier: MIT\n\nconst Site = ${site};\n\n${workerCode}`;
+    // REUSE-IgnoreEnd
 }

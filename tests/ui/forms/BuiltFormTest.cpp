@@ -31,9 +31,13 @@
 
 namespace {
 
+// The record's own licence lines, which the licence check must not read as
+// this file's.
+// REUSE-IgnoreStart
 const QStringList Header = {
     QStringLiteral("SPDX-FileCopyrightText: 2026 The Tollimar developers"),
     QStringLiteral("SPDX-License-Identifier: MIT"),
+    // REUSE-IgnoreEnd
     QStringLiteral("The window as built under the offscreen platform: the window first, then"),
     QStringLiteral("each control in the order of the widget tree, one a line. Written by the"),
     QStringLiteral("build's target update-form-records, never by hand; review the difference"),
