@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // What one click costs. Each calculation runs on the real window's fields
 // (offscreen widgets) and on lean in-memory fields. Beside them, replays of
 // the very field accesses the click made, with nothing else around them:

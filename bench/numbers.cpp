@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The program's number texts beside the standard library's shortest-digit
 // printing and locale-free reading, their floor.
 #include "calc/Numbers.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // What painting a grid label costs as its text grows. A page of furniture-
 // table lines (Chinese and ASCII characters, blanks and a rule of
 // underscores) is painted into an image at 1, 2 and 4 times its length; the

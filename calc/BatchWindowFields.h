@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // BatchWindow's edit boxes by the part each plays in the batch calculation,

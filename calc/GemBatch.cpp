@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Up to eleven gems at once: per row the level-1 gems (the whole part of
 // 2^(level-1)), their cost and the stamina 10 * (2^level - level - 1), and the
 // three totals over all rows. Every row value travels between the steps as

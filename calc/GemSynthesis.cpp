@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // What one gem of a target level takes: 2^(level-1) level-1 gems, their cost
 // and a selling price 30% above it, the stamina 10 * (2^level - level - 1),
 // and the counts of levels 2 to 4, each the whole part of half the one below.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Hours until stamina and vitality climb from their current value back to
 // their upper limit. The points come back in steps of five minutes, each step
 // bringing the whole part of (limit / 100 + 2) points.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Fails when a layer of the program reaches above itself: a file that
 # includes a header of a higher layer, or of a layer its library does not
 # link, or a layer's library that links a higher one; or a file that includes

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # The Qt plugins linked into an executable when Qt is a static library (the
 # Windows build). A shared Qt loads its plugins at run time and needs none of
 # this. Qt's own default would add the Windows style and the ICO reader to the

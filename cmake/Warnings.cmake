@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # One place for the warning level of every target of ours.
 function(tollimar_warnings target)
   if(MSVC)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # How every executable of the mingw-w64 build is linked and compiled.
 if(NOT MINGW)
   return()

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 toolchain
 # (packages mingw-w64 and g++-mingw-w64-x86-64-posix). The posix flavour
 # provides std::thread, which GoogleTest needs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Every calculator on a window whose fields hold arbitrary texts. Each must
 // return having written exactly the fields it owns, in its documented order
 // and in its documented number form; it must read only the fields it is

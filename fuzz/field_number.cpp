@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Reading any bytes as a field number: it returns, and the number's own text
 // reads back as the very same double (a NaN as some NaN). The whole part that
 // the counts use prints and reads back exactly too.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # CPack settings. On Linux `cpack -G DEB` makes tollimar_<version>_amd64.deb
 # from the install rules; on Windows `cpack -G ZIP` makes the folder a player
 # unzips and runs.

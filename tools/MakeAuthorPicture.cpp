@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Paints the author card and writes it as the two-frame GIF that the author
 // window plays: the card with a glint on the gem, then the same card with the
 // glint moved to the other side of the crown and the night sky twinkling.

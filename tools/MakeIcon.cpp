@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Paints the program's icon at every size Windows asks for and writes it
 // twice: as an ICO for the Windows executable, and the 48-pixel image as a
 // PNG for the window and the Linux desktop files. With --web it paints the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The floor for start-up: the least a Qt Widgets program does to show one
 // window with one label in the program's CJK font (ui/look/Look.h), quitting
 // once the window has painted its first frame. Built with

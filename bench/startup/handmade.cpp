@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The floor for the window layer: the main window's 51 controls made by hand
 // with plain Qt calls, at the places and with the texts of the main window,
 // in the program's font (the face and size that the look names, taken from

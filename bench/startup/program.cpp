@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The program's own start-up, the very sequence main() runs (runtime, main
 // window, skin written, applied and removed), ending once the main window has
 // painted its first frame. Built a second time with TOLLIMAR_BENCH_NO_SKIN,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Installs the build tree into a temporary prefix and checks what a Linux
 # desktop relies on: every file in its standard place under the one app id,
 # the launcher entry and the metainfo valid, and the names that tie them

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # The Windows side of tollimar.exe: its icon, manifest and version resource,
 # and the install of the folder that `cpack` zips (Package.cmake). Two routes
 # fill it:

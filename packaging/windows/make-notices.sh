@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Writes the notices of everything inside tollimar.exe that is neither this
 # program nor Qt itself:
 # - the code that Qt bundles, for every attribution record of the Qt source

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # The project on a fresh Debian 13 (trixie): the style checks (clang-format,
 # reuse lint, and clang-tidy once built), the release build with -Werror,
 # every ctest case, the Debian package built, installed, started and

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+
 """Writes faces of a font collection (.ttc) as single OpenType files.
 
 Usage: extract-font-faces.py COLLECTION FOLDER FAMILY...

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # The style checks, each failing on its first finding:
 #   scripts/lib/lint.sh format         clang-format (.clang-format) over every C++ file of ours
 #   scripts/lib/lint.sh licences       reuse lint: every file says its licence and copyright

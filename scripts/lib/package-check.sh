@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the Debian package from a configured and built tree, checks its
 # control fields and contents, installs it with apt-get as a player would,
 # starts the installed program (offscreen, then on a virtual X display to see

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Installs the Debian packages named as arguments that are not installed yet.
 # Sourced by the scripts in scripts/; apt-get runs only when something is missing.
 ensure_packages() {

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Run inside an X server (xvfb-run): starts PROGRAM in DIR, waits up to 10 s
 # for a top-level window titled TITLE, prints what X knows of it (geometry,
 # class, icon size) and ends the program again.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Fails unless every DLL that a Windows executable imports is one of Windows'
 # own: the program is one file, and a DLL outside this list (Qt's, the
 # compiler's runtime) would be missing on a player's machine.

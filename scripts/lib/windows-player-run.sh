@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # The Windows zip run the way a player runs it, under Wine on the X display
 # in DISPLAY and in the Wine prefix in WINEPREFIX (scripts/lib/windows-wine.sh
 # makes both): unpacked into a folder whose path holds Chinese characters and

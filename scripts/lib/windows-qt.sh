@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the Qt that the Windows program ships with: Debian's own qt6-base
 # source, the same release as the native qt6-base-dev, cross-compiled with the
 # posix-thread mingw-w64 compilers into static libraries (Core, Gui, Widgets,

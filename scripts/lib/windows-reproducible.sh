@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Builds tollimar.exe a second time, from a copy of the sources at another
 # path into another build folder, and fails unless it has the same bytes as
 # the one in BUILD_DIR: the same commit must give the same program wherever

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # The Windows program under Wine, in a Wine prefix of its own that this run
 # makes and removes, on an Xvfb display of its own, with the prefix's
 # wineserver stopped at the end:

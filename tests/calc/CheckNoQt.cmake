@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Fails when the arithmetic reaches for Qt: a source that includes a Qt header,
 # or a library linked to the calc target.
 #   -DSOURCE_DIR=<folder to scan>  -DLINKED=<the target's link libraries>

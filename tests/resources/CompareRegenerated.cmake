@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Paints the icon again with the generator and compares it byte for byte with
 # the committed files. The pixels follow Qt's rasteriser and its PNG writer,
 # so the comparison holds for the Qt that painted the committed files; under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #include "GifReader.h"
 #include "LzwDecoder.h"
 #include "imaging/Gif.h"

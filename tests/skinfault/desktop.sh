@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Usage: desktop.sh PROGRAM IDENTITY   (IDENTITY: identity.sh of the build tree)
 # Runs the program itself, copied into a folder of its own, under a fresh X
 # server without a window manager, as a minimal desktop or a kiosk has it:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Starts the program as main() does, from whatever directory this executable
 // was copied into, then types the first worked example into the main window,
 // clicks 计算 and checks the hours. Exits 0 when the program calculated.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Usage: run.sh PROBE IDENTITY [full-disk|sticky-folder]
 #   (IDENTITY: identity.sh of the build tree)
 # Runs the start-up probe as a whole process from a directory of its own in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Leaks one block from a handler run by the event loop, the way a leak in a
 // click handler would, so the leak check can show it is not blind to such a
 // leak under its suppressions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Clicks every calculator many times with every kind of input and opens and
 // closes each secondary window again and again, all under the offscreen
 // platform, inside the program's own message loop. It reports resident memory

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tollimar developers
+# SPDX-License-Identifier: MIT
+#
 # Compiles one table fixture and says whether the compiler judged it as
 # expected: a sound table must build; a faulty one must stop the build, and
 # with a message that names its fault where it lies, so that a fixture

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #include "calc/BatchWindowFields.h"
 #include "ui/form/Window.h"
 #include "ui/form/WindowBuilder.h"

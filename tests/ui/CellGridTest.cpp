@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The furniture texts' character grid, checked against cells and pixels
 // written out by hand from its fixed pitch: 12-pixel lines, 6-pixel cells, a
 // Chinese character two cells wide and an ASCII one a single cell.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // A write that fails after the file was created removes the file it made,
 // and only that one: the folder may be shared, and by the time the write
 // fails someone else may have put a file of their own at the path.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The runtime's two file operations on whatever may stand at the path, and
 // on paths outside the program's directory.
 #include "UiTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/controls/CellGrid.h"
 #include "ui/controls/CellGridLabel.h"
 #include "ui/form/Window.h"

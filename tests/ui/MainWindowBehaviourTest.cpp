@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The started program's main window, driven by real clicks and keys.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"

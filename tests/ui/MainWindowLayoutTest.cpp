@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The main window as built from its table: the invariants that a slip in the
 // table or the builder breaks, not a second copy of the table.
 #include "UiTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // What a player reads in the main window's edit boxes: the text line inside
 // the frame, and the whole text on hover.
 #include "UiTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The words of the recovery-hours tooltip, without a window.
 #include "ui/controls/RecoveryTip.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The runtime's lifetime as main() sees it: it owns the application object and
 // every window, ending the program destroys every window, and a runtime can
 // start again once the one before it has gone. Its own test program, since

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Opening, reopening and closing windows through the runtime.
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The three secondary windows as the main window's buttons open them.
 #include "UiTestSupport.h"
 #include "ui/form/Window.h"

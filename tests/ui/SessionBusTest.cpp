@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Without a session bus the program must not make the D-Bus library launch
 // one; a bus that is there stays the one it uses.
 #include "ui/platform/SessionBus.h"

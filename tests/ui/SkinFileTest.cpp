@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The skin at start-up: written beside the program, applied, removed again,
 // and never a way to write through a link or into someone else's file.
 #include "UiTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The skin in the folders that players unzip the program into: a path with
 // Chinese characters and a blank, and a folder holding a read-only file at
 // the skin's path, which on Windows stands in for an unwritable folder (a

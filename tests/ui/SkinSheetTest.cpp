@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // What a skin may say: colours, frames, corners and their spacing, and
 // nothing that sets a control's property, a text, a picture, a font or a size.
 #include "ui/look/SkinSheet.h"

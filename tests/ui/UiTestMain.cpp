@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The UI tests run under the offscreen platform on the program's own runtime
 // (with its look), and never start a session bus helper that would outlive
 // them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The builder on a small window of its own: each column of a row takes effect.
 #include "ui/form/WindowBuilder.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // Renders a window of the program to a PNG file, as the program shows it after
 // start-up (with the skin applied), for the README. Run under the offscreen
 // platform: tollimar_screenshot <window name> <output.png> [plain] [example]

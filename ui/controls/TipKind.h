@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The kinds of tooltip that FieldTip gives an edit box, in a header of their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A window is a plain table of control rows, laid out as the window is drawn.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The bookkeeping both platforms share; each one's calls are in
 // OwnFilesPosix.cpp and OwnFilesWindows.cpp, of which the build takes one.
 #include "ui/platform/OwnFiles.h"

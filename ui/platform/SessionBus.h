@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Qt's accessibility bridge on Linux asks for the session bus as soon as the

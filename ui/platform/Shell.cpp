@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/platform/Shell.h"
 
 #include "ui/platform/Text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Texts cross here between the calculations and the tables (UTF-8) and Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/program/Program.h"
 #include "ui/runtime/Runtime.h"
 

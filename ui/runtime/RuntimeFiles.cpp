@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+//
 // The runtime's program directory and its two file operations. Every path
 // they write or remove lies directly in the program's directory: a path
 // anywhere else, or any path at all while that directory cannot be found,

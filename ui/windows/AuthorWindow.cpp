@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/form/TableCheck.h"
 #include "ui/windows/Rows.h"
 #include "ui/windows/Windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tollimar developers
+// SPDX-License-Identifier: MIT
+
 #include "calc/Calculations.h"
 #include "calc/MainWindowFields.h"
 #include "ui/Identity.h"
