@@ -132,6 +132,14 @@ relink() {
 mkdir -p "$work/shipped"
 (cd "$work/shipped" && cmake -E tar xf "$zip")
 shipped=$(find "$work/shipped" -name tollimar.exe)
+# The zip's text gives the commands run here, word for word.
+for command in "tollimar/scripts/lib/windows-qt.sh build qt ~/qt-changed" \
+               "tollimar/scripts/windows-relink ~/qt-changed"; do
+    if ! sed 's/^ *//' "$(dirname "$shipped")/RELINKING.txt" | grep -xF -- "$command" >/dev/null; then
+        echo "FAIL: the zip's RELINKING.txt does not give the command $command" >&2
+        exit 1
+    fi
+done
 if holds_marker "$shipped"; then
     echo "FAIL: the zip's tollimar.exe already holds \"$marker\"" >&2
     exit 1
