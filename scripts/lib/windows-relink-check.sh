@@ -148,8 +148,8 @@ fi
 start=$(date +%s)
 changed_exe=$(relink "$work/qt-changed" "$work/relink-changed.log")
 if ! holds_marker "$changed_exe"; then
-    echo "FAIL: tollimar.exe linked against the changed Qt does not carry the change:" \
-         "the relink kept the Qt it had before" >&2
+    echo "FAIL: tollimar.exe linked against the changed Qt does not hold \"$marker\":" \
+         "it was linked with another Qt, or kept an earlier program" >&2
     exit 1
 fi
 bash scripts/lib/windows-imports.sh "$changed_exe"
