@@ -63,11 +63,14 @@ compile_object() {
 
 make_changed_object() {
     local into=$1 qt_work=$work/qt
-    bash scripts/lib/windows-qt.sh source "$qt_work" >/dev/null 2>"$work/source.log" ||
+    # Called as RELINKING.txt calls it, with folders relative to the caller's.
+    (cd "$work" && bash "$repo/scripts/lib/windows-qt.sh" source qt) >/dev/null 2>"$work/source.log" ||
         { cat "$work/source.log" >&2; return 1; }
     local build src
-    build=$(bash scripts/lib/windows-qt.sh configure "$qt_work" "$work/qt-prefix" 2>"$work/configure.log" | tail -n1) ||
+    build=$(cd "$work" && bash "$repo/scripts/lib/windows-qt.sh" configure qt qt-prefix 2>"$work/configure.log" | tail -n1) ||
         { tail -n 40 "$work/configure.log" >&2; return 1; }
+    [ "$build" = "$qt_work/build" ] ||
+        { echo "FAIL: windows-qt.sh configured $build, not $qt_work/build" >&2; return 1; }
     src=$(find "$qt_work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
     local rule
     # Qt 6.5 and later make the headers' include folder at build time.
