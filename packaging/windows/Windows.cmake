@@ -70,18 +70,29 @@ elseif(MINGW)
   add_custom_target(tollimar_notices ALL DEPENDS ${notices})
 
   # How to link the program again with a changed Qt: this program's exact
-  # source, and Qt's source and configure options as its source note names them.
+  # source, Qt's source as its source note names it, the packages that the
+  # scripts install (scripts/lib/packages.sh) and the system they run on.
   # (TOLLIMAR_SOURCE_REPOSITORY and TOLLIMAR_SOURCE_REVISION: the top-level
   # CMakeLists.txt.)
   set(qt_note ${QT6_INSTALL_PREFIX}/SOURCE.txt)
   set(TOLLIMAR_QT_SOURCE_COMMAND "apt-get source qt6-base")
-  set(TOLLIMAR_QT_CONFIGURE_OPTIONS "<the options on the configure line of Qt-SOURCE.txt>")
+  set(TOLLIMAR_QT_SOURCE_FOLDER "qt6-base-${Qt6_VERSION}+dfsg")
   if(EXISTS ${qt_note})
     file(STRINGS ${qt_note} line REGEX "^  \\(apt-get source [^)]*\\)")
     string(REGEX REPLACE "^  \\((.*)\\)\\.?$" "\\1" TOLLIMAR_QT_SOURCE_COMMAND "${line}")
-    file(STRINGS ${qt_note} line REGEX "^  configure -prefix <folder> ")
-    string(REPLACE "  configure -prefix <folder> " "" TOLLIMAR_QT_CONFIGURE_OPTIONS "${line}")
+    # dpkg-source unpacks into <package>-<version without its Debian revision>.
+    if(TOLLIMAR_QT_SOURCE_COMMAND MATCHES "^apt-get source ([^=]+)=(.+)-[^-]+$")
+      set(TOLLIMAR_QT_SOURCE_FOLDER "${CMAKE_MATCH_1}-${CMAKE_MATCH_2}")
+    endif()
   endif()
+  set(packages_script ${PROJECT_SOURCE_DIR}/scripts/lib/packages.sh)
+  execute_process(
+    COMMAND bash -c "source \"$1\" && echo \"\${BUILD_PACKAGES[*]} \${WINDOWS_BUILD_PACKAGES[*]}\""
+            packages ${packages_script}
+    OUTPUT_VARIABLE TOLLIMAR_WINDOWS_PACKAGES OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packages_script})
+  cmake_host_system_information(RESULT TOLLIMAR_BUILD_SYSTEM QUERY DISTRIB_PRETTY_NAME)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/RELINKING.txt.in ${CMAKE_CURRENT_BINARY_DIR}/RELINKING.txt @ONLY)
 
   # Qt is LGPL-3, which is the GPL-3 with extra permissions: both texts, and

@@ -36,6 +36,8 @@
 #          only the fresh configure of WORK/build; prints the build folder
 # TOLLIMAR_JOBS caps the build's parallel jobs (default: every core).
 set -euo pipefail
+# Folders on the command line are relative to where the script was called.
+caller=$PWD
 cd "$(dirname "$0")/../.."
 repo=$PWD
 
@@ -221,7 +223,7 @@ build_qt() {
 # A folder given on the command line, as an absolute path (the configure
 # line and the path map need one).
 absolute() {
-    realpath -m "$1"
+    (cd "$caller" && realpath -m "$1")
 }
 
 case ${1:-} in

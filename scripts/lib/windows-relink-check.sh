@@ -63,11 +63,14 @@ compile_object() {
 
 make_changed_object() {
     local into=$1 qt_work=$work/qt
-    bash scripts/lib/windows-qt.sh source "$qt_work" >/dev/null 2>"$work/source.log" ||
+    # Called as RELINKING.txt calls it, with folders relative to the caller's.
+    (cd "$work" && bash "$repo/scripts/lib/windows-qt.sh" source qt) >/dev/null 2>"$work/source.log" ||
         { cat "$work/source.log" >&2; return 1; }
     local build src
-    build=$(bash scripts/lib/windows-qt.sh configure "$qt_work" "$work/qt-prefix" 2>"$work/configure.log" | tail -n1) ||
+    build=$(cd "$work" && bash "$repo/scripts/lib/windows-qt.sh" configure qt qt-prefix 2>"$work/configure.log" | tail -n1) ||
         { tail -n 40 "$work/configure.log" >&2; return 1; }
+    [ "$build" = "$qt_work/build" ] ||
+        { echo "FAIL: windows-qt.sh configured $build, not $qt_work/build" >&2; return 1; }
     src=$(find "$qt_work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
     local rule
     # Qt 6.5 and later make the headers' include folder at build time.
@@ -132,6 +135,14 @@ relink() {
 mkdir -p "$work/shipped"
 (cd "$work/shipped" && cmake -E tar xf "$zip")
 shipped=$(find "$work/shipped" -name tollimar.exe)
+# The zip's text gives the commands run here, word for word.
+for command in "tollimar/scripts/lib/windows-qt.sh build qt ~/qt-changed" \
+               "tollimar/scripts/windows-relink ~/qt-changed"; do
+    if ! sed 's/^ *//' "$(dirname "$shipped")/RELINKING.txt" | grep -xF -- "$command" >/dev/null; then
+        echo "FAIL: the zip's RELINKING.txt does not give the command $command" >&2
+        exit 1
+    fi
+done
 if holds_marker "$shipped"; then
     echo "FAIL: the zip's tollimar.exe already holds \"$marker\"" >&2
     exit 1
@@ -140,8 +151,8 @@ fi
 start=$(date +%s)
 changed_exe=$(relink "$work/qt-changed" "$work/relink-changed.log")
 if ! holds_marker "$changed_exe"; then
-    echo "FAIL: tollimar.exe linked against the changed Qt does not carry the change:" \
-         "the relink kept the Qt it had before" >&2
+    echo "FAIL: tollimar.exe linked against the changed Qt does not hold \"$marker\":" \
+         "it was linked with another Qt, or kept an earlier program" >&2
     exit 1
 fi
 bash scripts/lib/windows-imports.sh "$changed_exe"
