@@ -60,7 +60,7 @@ inline constexpr std::array<Column, 5> ScratchColumns{
 // The fields the calculation names, for the check that the window's table
 // has an edit box for each (ui/form/FieldCheck.h): every member of every row,
 // and the totals.
-inline constexpr std::array<std::string_view Row::*, 7> RowColumns{
+inline constexpr std::array<Column, 7> RowColumns{
     &Row::level, &Row::price,        &Row::levelLessOne, &Row::levelOneGems,
     &Row::cost,  &Row::powerOfLevel, &Row::stamina};
 inline constexpr std::array<const std::string_view*, 3> CalculatedTotals{&TotalGems, &TotalStamina,

@@ -31,7 +31,7 @@ std::set<std::string, std::less<>> MainWindowList() {
 std::set<std::string, std::less<>> BatchWindowList() {
     std::set<std::string, std::less<>> listed;
     for (const calc::batch_window::Row& row : calc::batch_window::Rows)
-        for (std::string_view calc::batch_window::Row::*column : calc::batch_window::RowColumns)
+        for (calc::batch_window::Column column : calc::batch_window::RowColumns)
             listed.emplace(row.*column);
     for (const std::string_view* total : calc::batch_window::CalculatedTotals)
         listed.emplace(*total);

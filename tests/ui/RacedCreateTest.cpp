@@ -62,7 +62,7 @@ void Put(const std::string& path, const std::string& bytes) {
 }
 
 ino_t InodeAt(const std::string& path) {
-    struct stat entry {};
+    struct stat entry = {};
     return ::lstat(path.c_str(), &entry) == 0 ? entry.st_ino : 0;
 }
 

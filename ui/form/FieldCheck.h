@@ -44,12 +44,12 @@ struct FieldHasAnEditBox {
 // A text cannot be a template argument that a compiler would print as text,
 // but the address of a named constant prints as its name.
 template <const auto& Table, const auto& Fields> consteval bool EveryFieldHasAnEditBox() {
-    return []<std::size_t... At>(std::index_sequence<At...>) {
+    constexpr auto everyField = []<std::size_t... At>(std::index_sequence<At...>) {
         return (std::conditional_t<HasEditBox(Table, *Fields[At]), FieldHasAnEditBox,
                                    FieldWithoutEditBox<Fields[At]>>::Passed &&
                 ...);
-    }
-    (std::make_index_sequence<Fields.size()>());
+    };
+    return everyField(std::make_index_sequence<Fields.size()>());
 }
 
 // Rows: an array of structs of field names; Columns: the members to check.
@@ -58,13 +58,13 @@ template <const auto& Table, const auto& Fields> consteval bool EveryFieldHasAnE
 template <const auto& Table, const auto& Rows, const auto& Columns>
 consteval bool EveryRowFieldHasAnEditBox() {
     constexpr std::size_t width = Columns.size();
-    return []<std::size_t... At>(std::index_sequence<At...>) {
+    constexpr auto everyRowField = []<std::size_t... At>(std::index_sequence<At...>) {
         return (std::conditional_t<
                     HasEditBox(Table, Rows[At / width].*Columns[At % width]), FieldHasAnEditBox,
                     FieldWithoutEditBox<&Rows, At / width, Columns[At % width]>>::Passed &&
                 ...);
-    }
-    (std::make_index_sequence<Rows.size() * width>());
+    };
+    return everyRowField(std::make_index_sequence<Rows.size() * width>());
 }
 
 } // namespace ui

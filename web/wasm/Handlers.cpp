@@ -12,10 +12,7 @@ namespace web {
 namespace {
 
 // The name is spelt by the function itself, so the two cannot drift apart.
-#define TOLLIMAR_HANDLER(function)                                                                 \
-    Handler {                                                                                      \
-#function, calc::function                                                                  \
-    }
+#define TOLLIMAR_HANDLER(function) (Handler{#function, calc::function})
 
 constexpr std::array AllHandlers = {
     TOLLIMAR_HANDLER(CalculateRecoveryTime), TOLLIMAR_HANDLER(CalculateGemSynthesis),
