@@ -53,6 +53,9 @@ if [ "${1:-}" = --inside ]; then
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
     bash scripts/lib/wasm-stage.sh
+    # The npm packages join the copy only now: the licence check, which has
+    # no git there to leave them out, has read the copy before.
+    mv /npm/node_modules web/node_modules
     bash scripts/lib/web-stage.sh release --npm-installed
     exit 0
 fi
@@ -222,7 +225,7 @@ unshare --mount --pid --fork --kill-child bash -c '
         { echo "debian13: no overlay here, copying the root instead"; cp -a "$lower/." "$run/root/"; }
     mount_system "$run/root"
     tar -xf "$run/checkout.tar" -C "$run/root"
-    tar -xf "$run/node_modules.tar" -C "$run/root/src/web"
+    mkdir "$run/root/npm" && tar -xf "$run/node_modules.tar" -C "$run/root/npm"
     in_root "$run/root" bash -c "cd /src && bash scripts/lib/debian13-stage.sh --inside"
 '
 echo "debian13: build, tests and package in $(($(date +%s) - start)) s"
