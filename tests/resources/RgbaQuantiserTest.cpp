@@ -55,13 +55,18 @@ TEST(RgbaQuantiser, KeepsEveryColourWhenThePaletteHasRoom) {
 }
 
 TEST(RgbaQuantiser, EveryInvisiblePixelIsOneTransparentColour) {
-    const std::vector<std::uint32_t> pixels = {0x00ff0000, 0x0000ff00, 0, Argb(255, 1, 2, 3)};
-    const imaging::IndexedImage image = imaging::QuantiseRgba(pixels, 2);
-    EXPECT_EQ(image.palette.size(), 2u);
-    EXPECT_EQ(image.indices[0], image.indices[1]);
-    EXPECT_EQ(image.indices[0], image.indices[2]);
-    EXPECT_EQ(image.palette.at(image.indices[0]), 0u);
-    EXPECT_EQ(image.palette.at(image.indices[3]), Argb(255, 1, 2, 3));
+    const std::vector<std::vector<std::uint32_t>> images = {
+        {0x00ff0000, 0x0000ff00, 0, Argb(255, 1, 2, 3)},
+        {0x00ff0000, Argb(255, 1, 2, 3)}, // invisible, but not black
+    };
+    for (const std::vector<std::uint32_t>& pixels : images) {
+        const imaging::IndexedImage image = imaging::QuantiseRgba(pixels, 2);
+        EXPECT_EQ(image.palette.size(), 2u);
+        for (std::size_t i = 0; i + 1 < pixels.size(); ++i) {
+            EXPECT_EQ(image.palette.at(image.indices[i]), 0u) << "pixel " << i;
+        }
+        EXPECT_EQ(image.palette.at(image.indices.back()), Argb(255, 1, 2, 3));
+    }
 }
 
 // What the icons are: a gradient of thousands of opaque colours on a
