@@ -102,7 +102,8 @@ constexpr int StrongestCompression = 0; // QImageWriter's quality 0
 QByteArray WebPng(const QImage& painted) {
     const QImage argb = painted.convertToFormat(QImage::Format_ARGB32);
     std::vector<std::uint32_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height()));
+    pixels.reserve(static_cast<std::size_t>(argb.width()) *
+                   static_cast<std::size_t>(argb.height()));
     for (int y = 0; y < argb.height(); ++y) {
         for (int x = 0; x < argb.width(); ++x) {
             pixels.push_back(argb.pixel(x, y));

@@ -30,6 +30,14 @@ std::vector<std::uint32_t> Rebuilt(const imaging::IndexedImage& image) {
     return pixels;
 }
 
+std::vector<std::uint32_t> Ramp(unsigned colours) {
+    std::vector<std::uint32_t> ramp;
+    for (unsigned v = 0; v < colours; ++v) {
+        ramp.push_back(Argb(255, v, 255 - v, v / 2));
+    }
+    return ramp;
+}
+
 TEST(RgbaQuantiser, KeepsEveryColourWhenThePaletteHasRoom) {
     struct Case {
         const char* what;
@@ -38,14 +46,13 @@ TEST(RgbaQuantiser, KeepsEveryColourWhenThePaletteHasRoom) {
     };
     const std::vector<Case> cases = {
         {"one colour", {Argb(255, 10, 20, 30), Argb(255, 10, 20, 30)}, 1},
-        {"edge coverage", {Argb(255, 23, 67, 140), Argb(128, 23, 67, 140), Argb(1, 23, 67, 140), 0}, 4},
+        {"edge coverage",
+         {Argb(255, 23, 67, 140), Argb(128, 23, 67, 140), Argb(1, 23, 67, 140), 0},
+         4},
         {"colours that differ in one channel by one",
-         {Argb(255, 100, 100, 100), Argb(255, 100, 100, 101), Argb(254, 100, 100, 100)}, 3},
-        {"exactly 256", [] {
-             std::vector<std::uint32_t> ramp;
-             for (unsigned v = 0; v < 256; ++v) ramp.push_back(Argb(255, v, 255 - v, v / 2));
-             return ramp;
-         }(), 256},
+         {Argb(255, 100, 100, 100), Argb(255, 100, 100, 101), Argb(254, 100, 100, 100)},
+         3},
+        {"exactly 256", Ramp(256), 256},
     };
     for (const Case& c : cases) {
         const imaging::IndexedImage image = imaging::QuantiseRgba(c.pixels, c.maxColours);

@@ -77,7 +77,8 @@ std::uint32_t Mean(const std::vector<Weighted>& colours, const Box& box) {
         return 0;
     }
     auto channel = [&](std::size_t axis) {
-        return static_cast<std::uint32_t>(std::clamp(sum[axis] / total * 255.0 / alpha + 0.5, 0.0, 255.0));
+        return static_cast<std::uint32_t>(
+            std::clamp(sum[axis] / total * 255.0 / alpha + 0.5, 0.0, 255.0));
     };
     return a << 24 | channel(0) << 16 | channel(1) << 8 | channel(2);
 }
@@ -114,7 +115,9 @@ IndexedImage QuantiseRgba(std::span<const std::uint32_t> argb, int maxColours) {
     // own, so that no cut mixes the edge's coverage into the solid inside
     // or into the ground. The map's order, alpha first, has them in a row.
     std::vector<Box> boxes;
-    auto kind = [](const Weighted& c) { return c.channels[3] == 0 ? 0 : c.channels[3] < 255 ? 1 : 2; };
+    auto kind = [](const Weighted& c) {
+        return c.channels[3] == 0 ? 0 : c.channels[3] < 255 ? 1 : 2;
+    };
     for (std::size_t begin = 0; begin < colours.size();) {
         std::size_t end = begin;
         while (end < colours.size() && kind(colours[end]) == kind(colours[begin])) {
