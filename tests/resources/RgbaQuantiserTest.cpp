@@ -79,10 +79,10 @@ TEST(RgbaQuantiser, EveryInvisiblePixelIsOneTransparentColour) {
 // What the icons are: a gradient of thousands of opaque colours on a
 // transparent ground, with a rim of partial coverage between them.
 TEST(RgbaQuantiser, AGradientWithAnEdgeStaysCloseAndKeepsItsGround) {
-    constexpr unsigned Side = 96;
+    constexpr unsigned side = 96;
     std::vector<std::uint32_t> pixels;
-    for (unsigned y = 0; y < Side; ++y) {
-        for (unsigned x = 0; x < Side; ++x) {
+    for (unsigned y = 0; y < side; ++y) {
+        for (unsigned x = 0; x < side; ++x) {
             const unsigned alpha = x < 16 ? 0 : x < 32 ? (x - 16) * 16 : 255;
             pixels.push_back(Argb(alpha, x * 2, y * 2, 255 - x - y));
         }
