@@ -94,7 +94,7 @@ imaging::IconImage IconImageOf(const QImage& canvas) {
 
 // The painted gem has a few thousand colours, mostly along its gradients;
 // 256 of them, with the edges' coverage kept in the palette's alpha, look the
-// same at any size a launcher shows, and take a third of the bytes.
+// same at any size a launcher shows, and take well under half the bytes.
 constexpr int WebIconColours = 256;
 // zlib's strongest level: the icons are written once and sent many times.
 constexpr int StrongestCompression = 0; // QImageWriter's quality 0
