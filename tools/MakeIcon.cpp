@@ -92,7 +92,7 @@ imaging::IconImage IconImageOf(const QImage& canvas) {
     return image;
 }
 
-// The painted gem has a few thousand colours, mostly along its gradients;
+// The painted gem has about two thousand colours, most along its gradients;
 // 256 of them, with the edges' coverage kept in the palette's alpha, look the
 // same at any size a launcher shows, and take well under half the bytes.
 constexpr int WebIconColours = 256;
