@@ -4,22 +4,26 @@
 // Paints the program's icon at every size Windows asks for and writes it
 // twice: as an ICO for the Windows executable, and the 48-pixel image as a
 // PNG for the window and the Linux desktop files. With --web it paints the
-// web page's icons instead: 192 and 512 pixels, and a 512-pixel maskable one
-// on a full square of colour, the gem kept inside the circle that every
-// launcher's mask leaves whole.
+// web page's icons instead: a 192-pixel one, which browsers show and install,
+// and a 512-pixel maskable one on a full square of colour, the gem kept
+// inside the circle that every launcher's mask leaves whole. Those two are
+// sent over the network, so they are written as palette PNGs.
 //
 //   make-icon <out.ico> <out-48.png>
-//   make-icon --web <out-192.png> <out-512.png> <out-maskable-512.png>
+//   make-icon --web <out-192.png> <out-maskable-512.png>
 
 #include "art/Gem.h"
 #include "art/Headless.h"
 #include "imaging/Ico.h"
+#include "imaging/RgbaQuantiser.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -88,8 +92,44 @@ imaging::IconImage IconImageOf(const QImage& canvas) {
     return image;
 }
 
-bool WritePng(const char* path, const QImage& image) {
-    const QByteArray png = Png(image);
+// The painted gem has about two thousand colours, most along its gradients;
+// 256 of them, with the edges' coverage kept in the palette's alpha, look the
+// same at any size a launcher shows, and take well under half the bytes.
+constexpr int WebIconColours = 256;
+// zlib's strongest level: the icons are written once and sent many times.
+constexpr int StrongestCompression = 0; // QImageWriter's quality 0
+
+QByteArray WebPng(const QImage& painted) {
+    const QImage argb = painted.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(argb.width()) *
+                   static_cast<std::size_t>(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            pixels.push_back(argb.pixel(x, y));
+        }
+    }
+    const imaging::IndexedImage indexed = imaging::QuantiseRgba(pixels, WebIconColours);
+    QImage image(argb.size(), QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(indexed.palette.begin(), indexed.palette.end()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width());
+        std::copy_n(indexed.indices.begin() + static_cast<std::ptrdiff_t>(row), image.width(),
+                    image.scanLine(y));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(StrongestCompression);
+    if (!writer.write(image)) {
+        return {};
+    }
+    return bytes;
+}
+
+bool WriteWebPng(const char* path, const QImage& image) {
+    const QByteArray png = WebPng(image);
     if (png.isEmpty() || !art::WriteFileBytes(QString::fromLocal8Bit(path), png)) {
         std::fprintf(stderr, "make-icon: cannot write %s\n", path);
         return false;
@@ -98,19 +138,18 @@ bool WritePng(const char* path, const QImage& image) {
 }
 
 int WriteWebIcons(char** paths) {
-    const bool written = WritePng(paths[0], PaintIcon(192)) && WritePng(paths[1], PaintIcon(512)) &&
-                         WritePng(paths[2], PaintMaskableIcon(512));
+    const bool written =
+        WriteWebPng(paths[0], PaintIcon(192)) && WriteWebPng(paths[1], PaintMaskableIcon(512));
     return written ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool web = argc == 5 && std::string_view(argv[1]) == "--web";
+    const bool web = argc == 4 && std::string_view(argv[1]) == "--web";
     if (argc != 3 && !web) {
         std::fprintf(stderr, "usage: make-icon <out.ico> <out-48.png>\n"
-                             "       make-icon --web <out-192.png> <out-512.png> "
-                             "<out-maskable-512.png>\n");
+                             "       make-icon --web <out-192.png> <out-maskable-512.png>\n");
         return 2;
     }
     art::PrepareHeadlessEnvironment();

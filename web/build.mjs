@@ -58,7 +58,7 @@ const style = readFileSync(join(webDir, "src", "style.css"), "utf8");
 files.set("style.css", Buffer.from(`${style}\n/* The tables' text colours. */\n${ColourRules(tables)}\n`));
 for (const name of modules) files.set(name, readFileSync(join(webDir, "src", name)));
 files.set("calculations.wasm", readFileSync(args.wasm));
-for (const icon of ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]) {
+for (const icon of ["icon-192.png", "icon-maskable-512.png"]) {
     files.set(icon, readFileSync(join(args.data, icon)));
 }
 files.set("manifest.webmanifest", Buffer.from(Manifest(tables, WebTexts)));

@@ -24,9 +24,10 @@ export function Manifest(tables, webTexts) {
         display: "standalone",
         background_color: "#ffffff",
         theme_color: "#17438c",
+        // The 192-pixel icon is the one any browser needs to install the
+        // page; a launcher that wants more draws the maskable one.
         icons: [
             icon("icon-192.png", 192, "any"),
-            icon("icon-512.png", 512, "any"),
             icon("icon-maskable-512.png", 512, "maskable"),
         ],
     }, null, 2) + "\n";

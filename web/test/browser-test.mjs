@@ -5,6 +5,7 @@
 // The web page in Debian's chromium, driven through chromedriver: the worked
 // examples typed with real key events, the clears, the furniture pages, the
 // picture, shared addresses, the keyboard, the layout at 360 pixels, axe-core,
+// what chromium asks of an installable page and of its icons,
 // and a reload with the server gone. Writes the two screenshots when asked.
 //
 //   node web/test/browser-test.mjs <site folder> [--screenshots <folder>] [--only <part of a name>]
@@ -350,6 +351,32 @@ Case("the page asks nothing of any other origin and breaks no policy", async () 
     Expect(links.every(([protocol, rel]) => protocol === "https:" && rel === "noopener noreferrer"), true, `links ${JSON.stringify(links)}`);
     const errors = (await browser.logs()).filter((l) => l.level === "SEVERE" && !l.message.includes("favicon"));
     Expect(errors.map((e) => e.message), [], "console errors");
+});
+
+Case("installable: chromium finds nothing missing, and every icon is the size the manifest says", async () => {
+    await Open();
+    const { installabilityErrors } = await browser.cdp("Page.getInstallabilityErrors");
+    Expect(installabilityErrors.map((e) => e.errorId), [], "installability errors");
+    const icons = await browser.runAsync(`
+        const done = arguments[arguments.length - 1];
+        (async () => {
+            const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+            return Promise.all(manifest.icons.map(async ({ src, sizes, purpose }) => {
+                const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+                const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+                const context = canvas.getContext('2d');
+                context.drawImage(bitmap, 0, 0);
+                const alpha = context.getImageData(0, 0, bitmap.width, bitmap.height).data.filter((_, i) => i % 4 === 3);
+                return { purpose, sizes, drawn: bitmap.width + 'x' + bitmap.height,
+                         corner: alpha[0], partial: alpha.some((a) => a > 0 && a < 255) };
+            }));
+        })().then(done, (e) => done(String(e)));`);
+    // The plain icon lies on nothing and keeps its soft edge; the maskable
+    // one is a full square.
+    Expect(icons, [
+        { purpose: "any", sizes: "192x192", drawn: "192x192", corner: 0, partial: true },
+        { purpose: "maskable", sizes: "512x512", drawn: "512x512", corner: 255, partial: false },
+    ], "the manifest's icons");
 });
 
 if (options.screenshots) {
