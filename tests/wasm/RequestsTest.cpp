@@ -137,4 +137,41 @@ TEST(RequestTest, FieldsOutsideTheWindowAndOddTextsChangeNothing) {
     EXPECT_EQ(plain, odd);
 }
 
+// The recovery tip's request: one record, the hours' text; the wait's four
+// parts come back as decimal digits, which a JavaScript number reads exactly.
+TEST(RecoveryWaitRequestTest, GivesTheWaitsPartsOrNoRecord) {
+    const struct {
+        std::string text;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"5.208333333333333", {"18750", "5", "12", "30"}},
+        {"2.722222222222222", {"9800", "2", "43", "20"}},
+        {"2501999792983", {"9007199254738800", "2501999792983", "0", "0"}},
+        {"2501999792984", {}},
+        {"", {}},
+        {"inf", {}},
+        {"-4", {}},
+        {std::string("5\0", 2), {}},
+        {"\xff\xfe", {}},
+    };
+    for (const auto& [text, parts] : cases) {
+        std::string reply = Records({"stale"});
+        EXPECT_EQ(web::Done, web::RunRecoveryWaitRequest(Bytes(Records({text})), reply)) << text;
+        EXPECT_EQ(parts, Decode(reply)) << text;
+    }
+}
+
+TEST(RecoveryWaitRequestTest, RefusesAnythingButOneWholeRecord) {
+    const std::string one = Records({"5"});
+    for (const std::string& bytes :
+         {std::string(), one.substr(0, 3), one.substr(0, one.size() - 1), one + one,
+          one + std::string("\x01\x00\x00", 3), Records({"5", "6"}),
+          std::string("\xff\xff\xff\xff", 4) + "5"}) {
+        std::string reply = Records({"stale"});
+        EXPECT_EQ(web::Malformed, web::RunRecoveryWaitRequest(Bytes(bytes), reply))
+            << bytes.size() << " bytes";
+        EXPECT_TRUE(reply.empty());
+    }
+}
+
 } // namespace

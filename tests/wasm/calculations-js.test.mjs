@@ -68,6 +68,27 @@ test('hostile input computes or is refused, and breaks nothing', () => {
                  '5.208333333333333');
 });
 
+test('the recovery hours read as a wait of whole seconds, in JavaScript numbers', () => {
+    const cases = [
+        ['5.208333333333333', { totalSeconds: 18750, hours: 5, minutes: 12, seconds: 30 }],
+        // 9799.999999999998 s: the whole time rounds up, not each part.
+        ['2.722222222222222', { totalSeconds: 9800, hours: 2, minutes: 43, seconds: 20 }],
+        ['0.0001388888888888889', { totalSeconds: 1, hours: 0, minutes: 0, seconds: 1 }],
+        ['-0', { totalSeconds: 0, hours: 0, minutes: 0, seconds: 0 }],
+        // Just below 2^53 seconds, where a double's division by 3600 is no longer exact.
+        ['2501999792983', { totalSeconds: 9007199254738800, hours: 2501999792983, minutes: 0, seconds: 0 }],
+    ];
+    for (const [text, wait] of cases) assert.deepEqual(calculations.readRecoveryWait(text), wait, text);
+    for (const text of ['', 'inf', 'nan', '-1', '+5', ' 5', '5 ', '5h', '１', '1e400', '0x10', '2501999792984',
+                        '5\u0000', '\ud800']) {
+        assert.equal(calculations.readRecoveryWait(text), null, JSON.stringify(text));
+    }
+    // Not a string: read as its text, as run() takes its values.
+    assert.deepEqual(calculations.readRecoveryWait(100), calculations.readRecoveryWait('100'));
+    assert.throws(() => calculations.readRecoveryWait('1'.repeat(17 << 20)), RangeError);
+    assert.equal(calculations.readRecoveryWait('100').totalSeconds, 360000);
+});
+
 // A module made by hand that imports what a failing libc++ check uses: its
 // handler list writes "hello" to stderr through fd_write and gives back as
 // its reply size how many bytes fd_write says it wrote, less 5.

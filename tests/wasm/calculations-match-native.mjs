@@ -9,6 +9,8 @@
 // The windows: each file of the calculations fuzz corpus (its texts after
 // the first byte, one field a line, as the fuzz target reads them), and a
 // table drawn from texts that players type, paste or reach by accident.
+// The recovery tip's wait is compared too, on every recovery time the
+// clicks wrote and on every text of the windows.
 import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -119,18 +121,22 @@ for (const window of windows) {
     }
 }
 
-// The native side, all cases in one run.
-const requests = cases.map(({ handler, texts }) => encodeRecords([handler, ...Object.entries(texts).flat()]));
-const native = spawnSync(replay, { input: encodeRecords(requests), maxBuffer: 1 << 30 });
-if (native.status !== 0) {
-    console.error(`the native replay failed (${native.status ?? native.signal}): ${native.stderr}`);
-    process.exit(1);
+// The native side, all requests of a kind in one run.
+function replayNatively(requests, ...options) {
+    const native = spawnSync(replay, options, { input: encodeRecords(requests), maxBuffer: 1 << 30 });
+    if (native.status !== 0) {
+        console.error(`the native replay failed (${native.status ?? native.signal}): ${native.stderr}`);
+        process.exit(1);
+    }
+    const answers = decodeRecords(new Uint8Array(native.stdout.buffer, native.stdout.byteOffset, native.stdout.length));
+    if (answers.length !== 2 * requests.length) {
+        console.error(`the native replay answered ${answers.length / 2} of ${requests.length} requests`);
+        process.exit(1);
+    }
+    return answers;
 }
-const answers = decodeRecords(new Uint8Array(native.stdout.buffer, native.stdout.byteOffset, native.stdout.length));
-if (answers.length !== 2 * cases.length) {
-    console.error(`the native replay answered ${answers.length / 2} of ${cases.length} requests`);
-    process.exit(1);
-}
+
+const answers = replayNatively(cases.map(({ handler, texts }) => encodeRecords([handler, ...Object.entries(texts).flat()])));
 
 const decoder = new TextDecoder();
 let differences = 0;
@@ -155,6 +161,37 @@ cases.forEach((c, i) => {
         }
     }
 });
+
+// The recovery tip: the hours every click wrote, and every text typed.
+const HoursField = '编辑框3';
+const hoursTexts = new Set();
+for (const c of cases) {
+    for (const [control, text] of calculations.run(c.handler, c.texts)) {
+        if (control === HoursField) hoursTexts.add(text);
+    }
+}
+for (const window of windows) for (const text of Object.values(window.texts)) hoursTexts.add(text);
+const waitTexts = [...hoursTexts];
+const waitAnswers = replayNatively(waitTexts.map((text) => encodeRecords([text])), '--recovery-wait');
+let waits = 0;
+let waitDifferences = 0;
+waitTexts.forEach((text, i) => {
+    const status = decoder.decode(waitAnswers[2 * i]);
+    const parts = decodeRecords(waitAnswers[2 * i + 1]).map((bytes) => decoder.decode(bytes));
+    const expected = parts.length === 4 ? parts : null;
+    const wait = calculations.readRecoveryWait(text);
+    const actual = wait && [wait.totalSeconds, wait.hours, wait.minutes, wait.seconds].map(String);
+    waits += wait ? 1 : 0;
+    if (status !== '0' || JSON.stringify(actual) !== JSON.stringify(expected)) {
+        if (++waitDifferences <= 10) {
+            console.error(`DIFFERENT: the wait of ${JSON.stringify(text)} (native status ${status}): ` +
+                          `wasm ${JSON.stringify(actual)}, native ${JSON.stringify(expected)}`);
+        }
+    }
+});
+
 console.log(`${cases.length} clicks on ${windows.length} windows, ${writes} texts written: ` +
             `${differences === 0 ? 'the same in the module and natively' : `${differences} differ`}`);
-process.exit(differences === 0 ? 0 : 1);
+console.log(`${waitTexts.length} texts read as recovery waits, ${waits} of them a wait: ` +
+            `${waitDifferences === 0 ? 'the same in the module and natively' : `${waitDifferences} differ`}`);
+process.exit(differences === 0 && waitDifferences === 0 ? 0 : 1);

@@ -5,7 +5,8 @@
 // requests as the page sends (web/wasm/Requests.h), run by this machine's
 // own build of the arithmetic. Reads records from standard input, each one
 // whole request, and writes two records for each: the status as a decimal
-// number, and the reply.
+// number, and the reply. With --recovery-wait the requests are the recovery
+// tip's (RunRecoveryWaitRequest) instead of clicks.
 #include "Records.h"
 #include "Requests.h"
 
@@ -19,7 +20,9 @@
 #include <string_view>
 #include <vector>
 
-int main() {
+int main(int argc, char** argv) {
+    const bool waits = argc > 1 && std::string_view(argv[1]) == "--recovery-wait";
+    const auto run = waits ? web::RunRecoveryWaitRequest : web::RunRequest;
     const std::vector<char> input{std::istreambuf_iterator<char>(std::cin),
                                   std::istreambuf_iterator<char>()};
     web::RecordReader requests(
@@ -32,9 +35,9 @@ int main() {
             std::cerr << "replay: the input ends inside a request\n";
             return 1;
         }
-        const web::RequestStatus status = web::RunRequest(
-            std::span(reinterpret_cast<const std::uint8_t*>(request->data()), request->size()),
-            reply);
+        const web::RequestStatus status =
+            run(std::span(reinterpret_cast<const std::uint8_t*>(request->data()), request->size()),
+                reply);
         web::AppendRecord(output, std::to_string(status));
         web::AppendRecord(output, reply);
     }

@@ -174,7 +174,7 @@ void Slot(std::string& text, std::string_view sentinel, std::string_view slot) {
 std::string RecoveryTipJson() {
     using namespace recoverytip;
     // Seven digits and two-digit parts that occur in none of the others.
-    constexpr Wait wait{0, 7777777, 41, 52};
+    constexpr calc::RecoveryWait wait{0, 7777777, 41, 52};
     const auto clock = [](int days, bool sameYear) {
         return FullAt{days, sameYear, 6543, 11, 28, 19, 36};
     };

@@ -3,6 +3,7 @@
 
 #include "ui/controls/FieldTip.h"
 
+#include "calc/RecoveryWait.h"
 #include "ui/controls/RecoveryTip.h"
 #include "ui/platform/Text.h"
 
@@ -41,7 +42,7 @@ bool FieldTip::textIsCut() const {
 QString FieldTip::recoveryText() const {
     const QString text = edit_.text();
     const QByteArray utf8 = text.toUtf8();
-    const auto wait = recoverytip::ReadWait(
+    const auto wait = calc::ReadRecoveryWait(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!wait)
         return text;

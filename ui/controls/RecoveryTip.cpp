@@ -3,29 +3,9 @@
 
 #include "ui/controls/RecoveryTip.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 
 namespace ui::recoverytip {
-
-std::optional<Wait> ReadWait(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
-    double hours = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, hours);
-    if (error != std::errc() || stop != end || !std::isfinite(hours) || hours < 0)
-        return std::nullopt;
-    // 2^53 seconds: below it every whole second is a double of its own.
-    constexpr double mostSeconds = 9007199254740992.0;
-    const double seconds = std::floor(hours * 3600.0 + 0.5);
-    if (!(seconds < mostSeconds))
-        return std::nullopt;
-    const auto total = static_cast<std::int64_t>(seconds);
-    return Wait{total, total / 3600, static_cast<int>(total / 60 % 60),
-                static_cast<int>(total % 60)};
-}
 
 std::string FullAtText(const FullAt& at) {
     char clock[8];
@@ -41,7 +21,7 @@ std::string FullAtText(const FullAt& at) {
     return date + clock;
 }
 
-std::string TipText(std::string_view hoursText, const Wait& wait, const FullAt& at) {
+std::string TipText(std::string_view hoursText, const calc::RecoveryWait& wait, const FullAt& at) {
     std::string tip(hoursText);
     tip += " 小时 = " + std::to_string(wait.hours) + " 小时 " + std::to_string(wait.minutes) +
            " 分 " + std::to_string(wait.seconds) + " 秒，约 " + FullAtText(at) + " 回满";

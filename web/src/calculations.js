@@ -12,6 +12,13 @@
 // run() takes the window's field texts by control name, as they stand before
 // the click, and gives back every text the handler wrote, in order, as
 // [controlName, text] pairs.
+//
+//   calculations.readRecoveryWait('5.208333333333333')
+//     // { totalSeconds: 18750, hours: 5, minutes: 12, seconds: 30 }
+//
+// readRecoveryWait() tells the recovery hours' text as the desktop's tooltip
+// does (calc/RecoveryWait.h): rounded once to whole seconds and split, or
+// null for a text that is no finite, non-negative number of hours.
 
 const encoder = new TextEncoder();
 // Texts in and out are UTF-8; a byte sequence that is not (none that the
@@ -146,28 +153,44 @@ export async function loadCalculations(source) {
     exports.tollimar_handlers();
     const handlers = Object.freeze(readReply(exports));
 
-    function runOnce(handlerName, texts) {
-        const record = [String(handlerName)];
-        for (const [control, text] of Object.entries(texts ?? {})) {
-            record.push(control, String(text));
-        }
-        const request = encodeRecords(record);
+    // Sends the records through the request buffer to the export `runName`
+    // and gives back the records of its reply.
+    function exchange(runName, records, what) {
+        const request = encodeRecords(records);
         const at = exports.tollimar_request(request.length);
         if (at === 0) {
             throw new RangeError('the field texts are too large for the calculations');
         }
         // The request may have grown the memory: a fresh view of it.
         new Uint8Array(exports.memory.buffer, at, request.length).set(request);
-        const status = exports.tollimar_run(request.length);
+        const status = exports[runName](request.length);
         if (status !== 0) {
-            throw new Error(`${handlerName}: ${RunStatus[status] ?? `status ${status}`}`);
+            throw new Error(`${what}: ${RunStatus[status] ?? `status ${status}`}`);
         }
-        const written = readReply(exports);
+        return readReply(exports);
+    }
+
+    function runOnce(handlerName, texts) {
+        const record = [String(handlerName)];
+        for (const [control, text] of Object.entries(texts ?? {})) {
+            record.push(control, String(text));
+        }
+        const written = exchange('tollimar_run', record, handlerName);
         const pairs = [];
         for (let i = 0; i + 1 < written.length; i += 2) {
             pairs.push([written[i], written[i + 1]]);
         }
         return pairs;
+    }
+
+    function readRecoveryWaitOnce(text) {
+        const parts = exchange('tollimar_recovery_wait', [String(text)], 'readRecoveryWait');
+        if (parts.length !== 4) {
+            return null;
+        }
+        // Whole numbers below 2^53, written in decimal digits: each reads exactly.
+        const [totalSeconds, hours, minutes, seconds] = parts.map(Number);
+        return { totalSeconds, hours, minutes, seconds };
     }
 
     // A trap leaves the module's memory as it was mid-way: the instance is
@@ -181,23 +204,30 @@ export async function loadCalculations(source) {
         });
     }
 
+    function guarded(call) {
+        if (exports === null) {
+            throw new Error('the calculations are starting again after a failure; try once more');
+        }
+        try {
+            return call();
+        } catch (error) {
+            if (error instanceof WebAssembly.RuntimeError || error instanceof ModuleExit) {
+                restart();
+            }
+            throw error;
+        }
+    }
+
     return Object.freeze({
         handlers,
         run(handlerName, texts) {
             if (!handlers.includes(handlerName)) {
                 throw new Error(`${handlerName}: ${RunStatus[1]}`);
             }
-            if (exports === null) {
-                throw new Error('the calculations are starting again after a failure; try once more');
-            }
-            try {
-                return runOnce(handlerName, texts);
-            } catch (error) {
-                if (error instanceof WebAssembly.RuntimeError || error instanceof ModuleExit) {
-                    restart();
-                }
-                throw error;
-            }
+            return guarded(() => runOnce(handlerName, texts));
+        },
+        readRecoveryWait(text) {
+            return guarded(() => readRecoveryWaitOnce(text));
         },
     });
 }

@@ -16,14 +16,18 @@ import { BindTabs } from "./tabs.js";
 const status = document.getElementById("status");
 const mainWindowName = document.querySelector("main.window").id;
 const windows = new Map([...document.querySelectorAll(".window")].map((e) => [e.id, new WindowFields(e)]));
-const tips = [...document.querySelectorAll("p.tip")].map((paragraph) => {
-    const fields = windows.get(paragraph.closest(".window").id);
-    return new RecoveryTip(paragraph, fields.inputs.get(paragraph.dataset.for));
-});
+const tips = [];
 
 const calculations = loadCalculations("calculations.wasm");
 calculations.then(
-    () => (document.body.dataset.calculations = "ready"),
+    ({ readRecoveryWait }) => {
+        // A tip tells its hours through the calculations, so it starts with them.
+        for (const paragraph of document.querySelectorAll("p.tip")) {
+            const fields = windows.get(paragraph.closest(".window").id);
+            tips.push(new RecoveryTip(paragraph, fields.inputs.get(paragraph.dataset.for), readRecoveryWait));
+        }
+        document.body.dataset.calculations = "ready";
+    },
     () => (status.textContent = status.dataset.calculationsFailed));
 
 async function Run(fields, button) {

@@ -3,31 +3,10 @@
 
 // The recovery hours told again as hours, minutes and seconds and the clock
 // time at which the points are full, in the desktop tip's words (the
-// templates come from its code through the build). This is display only:
-// the hours are the calculation's own text; the page rounds them once to
-// whole seconds, splits those exactly, and adds them to the clock.
-
-// A number as the program writes one, and nothing around it.
-const NumberSyntax = /^-?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
-// Below 2^53 every whole second is a double of its own.
-const MostSeconds = 2 ** 53;
-
-// {totalSeconds, hours, minutes, seconds}, or null for a text that is no
-// finite, non-negative number of hours.
-export function ReadWait(text) {
-    if (!NumberSyntax.test(text)) return null;
-    const hours = Number(text);
-    if (!Number.isFinite(hours) || hours < 0) return null;
-    const seconds = Math.floor(hours * 3600 + 0.5); // the nearest second, halves up
-    if (!(seconds < MostSeconds)) return null;
-    const total = BigInt(seconds);
-    return {
-        totalSeconds: seconds,
-        hours: total / 3600n,
-        minutes: (total / 60n) % 60n,
-        seconds: total % 60n,
-    };
-}
+// templates come from its code through the build). The wait itself, the
+// hours rounded once to whole seconds and split, is the calculations
+// module's (readRecoveryWait, the desktop's own code); the page adds it to
+// its clock and fills the templates in.
 
 function Fill(template, slots) {
     return template.replace(/\{(\w+)\}/g, (whole, slot) => (slot in slots ? String(slots[slot]) : whole));
@@ -52,9 +31,10 @@ export function FullAtText(templates, now, full) {
     return Fill(full.getFullYear() === now.getFullYear() ? templates.thisYear : templates.otherYear, slots);
 }
 
-// The whole sentence for the hours' text, or "" where the desktop shows no tip.
-export function RecoveryTipText(hoursText, templates, now) {
-    const wait = ReadWait(hoursText);
+// The whole sentence for the hours' text and its wait (from
+// readRecoveryWait), or "" where the desktop shows no tip: no wait, or a
+// clock time past the year 9999.
+export function RecoveryTipText(hoursText, wait, templates, now) {
     if (!wait) return "";
     const full = new Date(now.getTime() + wait.totalSeconds * 1000);
     if (Number.isNaN(full.getTime()) || full.getFullYear() > 9999) return "";
@@ -68,18 +48,21 @@ export function RecoveryTipText(hoursText, templates, now) {
 }
 
 // Keeps a tip paragraph (its templates in its data- attributes) in step
-// with its field.
+// with its field; readWait is the calculations' readRecoveryWait.
 export class RecoveryTip {
-    constructor(paragraph, input, clock = () => new Date()) {
+    constructor(paragraph, input, readWait, clock = () => new Date()) {
         this.paragraph = paragraph;
         this.input = input;
+        this.readWait = readWait;
         this.clock = clock;
         const d = paragraph.dataset;
         this.templates = { sentence: d.sentence, today: d.today, tomorrow: d.tomorrow, thisYear: d.thisYear, otherYear: d.otherYear };
         input.addEventListener("input", () => this.update());
+        this.update(); // for what was typed while the calculations loaded
     }
 
     update() {
-        this.paragraph.textContent = RecoveryTipText(this.input.value, this.templates, this.clock());
+        const text = this.input.value;
+        this.paragraph.textContent = RecoveryTipText(text, this.readWait(text), this.templates, this.clock());
     }
 }

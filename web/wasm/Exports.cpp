@@ -7,6 +7,8 @@
 //   tollimar_run(size)      runs the request in that buffer (its first size
 //                           bytes); 0 when done, else a RequestStatus
 //   tollimar_handlers()     puts the handlers' names into the reply; their count
+//   tollimar_recovery_wait(size)  tells the recovery hours' text in that
+//                           buffer as a wait, as tollimar_run runs a request
 //   tollimar_reply(), tollimar_reply_size()  where the reply is, and its length
 // Requests and replies are as Requests.h says. Nothing the page sends can
 // reach outside the buffers.
@@ -45,6 +47,14 @@ __attribute__((export_name("tollimar_run"))) std::int32_t TollimarRun(std::uint3
     if (size > request.size())
         return web::RequestStatus::TooLarge;
     return web::RunRequest(std::span(request).first(size), reply);
+}
+
+__attribute__((export_name("tollimar_recovery_wait"))) std::int32_t
+TollimarRecoveryWait(std::uint32_t size) {
+    reply.clear();
+    if (size > request.size())
+        return web::RequestStatus::TooLarge;
+    return web::RunRecoveryWaitRequest(std::span(request).first(size), reply);
 }
 
 __attribute__((export_name("tollimar_handlers"))) std::int32_t TollimarHandlers() {

@@ -5,6 +5,7 @@
 #include "Handlers.h"
 #include "Records.h"
 #include "ScriptFields.h"
+#include "calc/RecoveryWait.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,22 @@ RequestStatus RunRequest(std::span<const std::uint8_t> request, std::string& rep
         AppendRecord(reply, control);
         AppendRecord(reply, text);
     }
+    return Done;
+}
+
+RequestStatus RunRecoveryWaitRequest(std::span<const std::uint8_t> request, std::string& reply) {
+    reply.clear();
+    RecordReader reader(request);
+    const std::optional<std::string_view> text = reader.next();
+    if (!text || !reader.atEnd())
+        return Malformed;
+    const std::optional<calc::RecoveryWait> wait = calc::ReadRecoveryWait(*text);
+    if (!wait)
+        return Done;
+    for (const std::int64_t part :
+         {wait->totalSeconds, wait->hours, static_cast<std::int64_t>(wait->minutes),
+          static_cast<std::int64_t>(wait->seconds)})
+        AppendRecord(reply, std::to_string(part));
     return Done;
 }
 

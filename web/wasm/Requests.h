@@ -22,4 +22,11 @@ enum RequestStatus : std::int32_t {
 // A request that is not Done leaves the reply empty.
 RequestStatus RunRequest(std::span<const std::uint8_t> request, std::string& reply);
 
+// The recovery hours' text told as a wait (calc/RecoveryWait.h), for the
+// page's tip: the request is one record, the text; the reply is four records
+// of decimal digits, the total seconds, hours, minutes and seconds, or no
+// record when the text gives no wait. Anything but one whole record is
+// Malformed and leaves the reply empty.
+RequestStatus RunRecoveryWaitRequest(std::span<const std::uint8_t> request, std::string& reply);
+
 } // namespace web
