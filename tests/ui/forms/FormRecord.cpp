@@ -412,6 +412,7 @@ std::vector<Difference> Compare(const Record& was, const Record& is) {
         }
         const Line& old = *found->second;
         std::vector<QString> keys;
+        keys.reserve(line.properties.size() + old.properties.size());
         for (const auto& [key, value] : line.properties)
             keys.push_back(key);
         for (const auto& [key, value] : old.properties)
