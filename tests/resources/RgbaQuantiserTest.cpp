@@ -23,6 +23,7 @@ unsigned Channel(std::uint32_t argb, int shift) {
 
 std::vector<std::uint32_t> Rebuilt(const imaging::IndexedImage& image) {
     std::vector<std::uint32_t> pixels;
+    pixels.reserve(image.indices.size());
     for (const std::uint8_t index : image.indices) {
         EXPECT_LT(index, image.palette.size());
         pixels.push_back(image.palette.at(index));
@@ -32,6 +33,7 @@ std::vector<std::uint32_t> Rebuilt(const imaging::IndexedImage& image) {
 
 std::vector<std::uint32_t> Ramp(unsigned colours) {
     std::vector<std::uint32_t> ramp;
+    ramp.reserve(colours);
     for (unsigned v = 0; v < colours; ++v) {
         ramp.push_back(Argb(255, v, 255 - v, v / 2));
     }
