@@ -9,6 +9,7 @@
 // defines write(2) itself, so the file code calls this one. While armed it
 // does to the file's path what the test asks and then fails as on a full
 // disk; otherwise it is the system call.
+#include "tests/support/FileBytes.h"
 #include "ui/platform/OwnFiles.h"
 
 #include <cerrno>
@@ -52,23 +53,8 @@ extern "C" ssize_t write(int fd, const void* buffer, size_t count) {
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[256];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            bytes.append(buffer, n);
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
+using support::PutBytes;
+using support::ReadBytes;
 
 bool StandsAt(const std::string& path) {
     struct stat entry = {};
@@ -108,22 +94,22 @@ TEST_F(FailedWrite, RemovesItsOwnFile) {
 }
 
 TEST_F(FailedWrite, LeavesAFileThatSomeoneElseRenamedOverItsOwn) {
-    Put(dir + "/prepared", "someone else's");
+    PutBytes(dir + "/prepared", "someone else's");
     meanwhile = [&] { ASSERT_EQ(std::rename((dir + "/prepared").c_str(), path.c_str()), 0); };
     EXPECT_FALSE(files.write(path, std::string("our skin")));
     EXPECT_FALSE(meanwhile) << "the write never reached the file";
-    EXPECT_EQ(Read(path), "someone else's");
+    EXPECT_EQ(ReadBytes(path), "someone else's");
     EXPECT_FALSE(files.contents(path));
 }
 
 TEST_F(FailedWrite, LeavesAFileThatSomeoneElseCreatedAfterRemovingItsOwn) {
     meanwhile = [&] {
         ASSERT_EQ(::unlink(path.c_str()), 0);
-        Put(path, "someone else's");
+        PutBytes(path, "someone else's");
     };
     EXPECT_FALSE(files.write(path, std::string("our skin")));
     EXPECT_FALSE(meanwhile) << "the write never reached the file";
-    EXPECT_EQ(Read(path), "someone else's");
+    EXPECT_EQ(ReadBytes(path), "someone else's");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 // defines unlink(2) itself, so the file code calls this one. While armed for
 // a path it removes the entry and then lets "someone else" act on the path;
 // otherwise it is the system call.
+#include "tests/support/FileBytes.h"
 #include "ui/platform/OwnFiles.h"
 
 #include <cstdio>
@@ -43,23 +44,8 @@ extern "C" int unlink(const char* path) {
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[256];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            bytes.append(buffer, n);
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
+using support::PutBytes;
+using support::ReadBytes;
 
 ino_t InodeAt(const std::string& path) {
     struct stat entry = {};
@@ -76,7 +62,7 @@ protected:
         dir = pattern;
         path = dir + "/skin";
         theirs = dir + "/theirs";
-        Put(theirs, "someone else's");
+        PutBytes(theirs, "someone else's");
         armedPath = path;
         removals = 0;
     }
@@ -100,7 +86,7 @@ TEST_F(RacedCreate, ALinkMadeAfterEveryRemovalIsNeverWrittenThrough) {
     afterRemoval = [this] { linkTheirsAtThePath(); };
     EXPECT_FALSE(files.write(path, std::string("our skin")));
     EXPECT_GE(removals, 1) << "the write never removed the path";
-    EXPECT_EQ(Read(theirs), "someone else's");
+    EXPECT_EQ(ReadBytes(theirs), "someone else's");
     EXPECT_FALSE(files.contents(path));
 }
 
@@ -113,8 +99,8 @@ TEST_F(RacedCreate, ALinkMadeOnceGivesWayToAFileOfOurOwn) {
     };
     ASSERT_TRUE(files.write(path, std::string("our skin")));
     EXPECT_EQ(removals, 1);
-    EXPECT_EQ(Read(theirs), "someone else's");
-    EXPECT_EQ(Read(path), "our skin");
+    EXPECT_EQ(ReadBytes(theirs), "someone else's");
+    EXPECT_EQ(ReadBytes(path), "our skin");
     EXPECT_NE(InodeAt(path), InodeAt(theirs));
     EXPECT_EQ(files.contents(path), std::string("our skin"));
 }
