@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
 //
-// The bookkeeping both platforms share; each one's calls are in
-// OwnFilesPosix.cpp and OwnFilesWindows.cpp, of which the build takes one.
+// The bookkeeping both platforms share, and reading a kept file back; each
+// one's own calls are in OwnFilesPosix.cpp and OwnFilesWindows.cpp, of
+// which the build takes one.
 #include "ui/platform/OwnFiles.h"
 
 #include <algorithm>
@@ -15,6 +16,16 @@ std::vector<OwnFiles::Kept>::iterator OwnFiles::find(const std::string& path) {
 
 std::vector<OwnFiles::Kept>::const_iterator OwnFiles::find(const std::string& path) const {
     return std::ranges::find(kept_, path, &Kept::path);
+}
+
+std::optional<std::string> OwnFiles::contents(const std::string& path) const {
+    const auto found = find(path);
+    if (found == kept_.end())
+        return std::nullopt;
+    std::string bytes(found->size, '\0');
+    if (!readAll(found->file.get(), bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 void OwnFiles::forget(const std::string& path) {

@@ -74,6 +74,10 @@ private:
     };
     std::vector<Kept> kept_;
 
+    // The whole of a kept file, exactly bytes.size() of them read from its
+    // start; each system's source has its own.
+    static bool readAll(FileHandleTraits::Handle file, std::string& bytes);
+
     std::vector<Kept>::iterator find(const std::string& path);
     std::vector<Kept>::const_iterator find(const std::string& path) const;
     void forget(const std::string& path);

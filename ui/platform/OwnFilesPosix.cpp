@@ -88,24 +88,6 @@ void Discard(FileHandle file, const std::string& path) {
         ::unlink(path.c_str());
 }
 
-bool ReadAll(int file, std::string& bytes) {
-    struct stat opened = {};
-    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        static_cast<unsigned long long>(opened.st_size) != bytes.size())
-        return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t step =
-            ::pread(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            return false;
-        done += static_cast<std::size_t>(step);
-    }
-    return true;
-}
-
 } // namespace
 
 FileHandleTraits::Handle FileHandleTraits::invalid() {
@@ -166,20 +148,28 @@ bool OwnFiles::write(const std::string& path, std::span<const char> bytes) {
     return true;
 }
 
-std::optional<std::string> OwnFiles::contents(const std::string& path) const {
-    const auto found = find(path);
-    if (found == kept_.end())
-        return std::nullopt;
-    std::string bytes(found->size, '\0');
-    if (!ReadAll(found->file.get(), bytes))
-        return std::nullopt;
-    return bytes;
-}
-
 void OwnFiles::remove(const std::string& path) {
     forget(path);
     if (UsablePath(path))
         RemoveEntry(path);
+}
+
+bool OwnFiles::readAll(FileHandleTraits::Handle file, std::string& bytes) {
+    struct stat opened = {};
+    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        static_cast<unsigned long long>(opened.st_size) != bytes.size())
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t step =
+            ::pread(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return false;
+        done += static_cast<std::size_t>(step);
+    }
+    return true;
 }
 
 } // namespace ui

@@ -135,25 +135,6 @@ void Discard(FileHandle file) {
     MarkForRemoval(file.get());
 }
 
-bool ReadAll(HANDLE file, std::string& bytes) {
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size) ||
-        static_cast<unsigned long long>(size.QuadPart) != bytes.size())
-        return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(done & 0xFFFFFFFFu);
-        at.OffsetHigh = static_cast<DWORD>(static_cast<unsigned long long>(done) >> 32);
-        const DWORD step = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
-        DWORD read = 0;
-        if (!ReadFile(file, bytes.data() + done, step, &read, &at) || read == 0)
-            return false;
-        done += read;
-    }
-    return true;
-}
-
 } // namespace
 
 FileHandleTraits::Handle FileHandleTraits::invalid() {
@@ -213,16 +194,6 @@ bool OwnFiles::write(const std::string& path, std::span<const char> bytes) {
     return true;
 }
 
-std::optional<std::string> OwnFiles::contents(const std::string& path) const {
-    const auto found = find(path);
-    if (found == kept_.end())
-        return std::nullopt;
-    std::string bytes(found->size, '\0');
-    if (!ReadAll(found->file.get(), bytes))
-        return std::nullopt;
-    return bytes;
-}
-
 void OwnFiles::remove(const std::string& path) {
     // The file written here still has the path as its name: nobody else can
     // take a name from a file held open without sharing its deletion. It
@@ -240,6 +211,25 @@ void OwnFiles::remove(const std::string& path) {
         TakeOver(empty.get(), *wide);
         Discard(std::move(empty));
     }
+}
+
+bool OwnFiles::readAll(FileHandleTraits::Handle file, std::string& bytes) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size) ||
+        static_cast<unsigned long long>(size.QuadPart) != bytes.size())
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(done & 0xFFFFFFFFu);
+        at.OffsetHigh = static_cast<DWORD>(static_cast<unsigned long long>(done) >> 32);
+        const DWORD step = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        DWORD read = 0;
+        if (!ReadFile(file, bytes.data() + done, step, &read, &at) || read == 0)
+            return false;
+        done += read;
+    }
+    return true;
 }
 
 } // namespace ui
