@@ -127,7 +127,7 @@ IndexedImage QuantiseRgba(std::span<const std::uint32_t> argb, int maxColours) {
         begin = end;
     }
     if (boxes.size() > static_cast<std::size_t>(maxColours)) {
-        boxes = {Measure(colours, 0, colours.size())};
+        boxes.assign(1, Measure(colours, 0, colours.size()));
     }
     while (boxes.size() < static_cast<std::size_t>(maxColours)) {
         auto worst = std::max_element(boxes.begin(), boxes.end(),
