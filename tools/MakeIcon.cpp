@@ -51,12 +51,9 @@ QImage PaintIcon(int size) {
 // four fifths of its width; the gem, a square, keeps its corners inside it at
 // a little over half the width.
 constexpr qreal MaskableGemShare = 0.55;
-// The gem's deepest blue behind it, so that the cut edge is part of the icon.
-constexpr QRgb MaskableBackground = 0xff17438c;
-
 QImage PaintMaskableIcon(int size) {
     QImage canvas(size, size, QImage::Format_ARGB32);
-    canvas.fill(QColor::fromRgba(MaskableBackground));
+    canvas.fill(QColor::fromRgba(art::DeepestBlue));
     QPainter painter(&canvas);
     const qreal side = size * MaskableGemShare;
     const qreal origin = (size - side) / 2;

@@ -55,7 +55,8 @@ const modules = readdirSync(join(webDir, "src")).filter((name) => name.endsWith(
 files.set("index.html", Buffer.from(PageHtml(tables, WebTexts, pictures, modules)));
 for (const picture of pictures.values()) files.set(picture.file, picture.bytes);
 const style = readFileSync(join(webDir, "src", "style.css"), "utf8");
-files.set("style.css", Buffer.from(`${style}\n/* The tables' text colours. */\n${ColourRules(tables)}\n`));
+// The theme, the gem's blue, comes with the tables, as the icons' does.
+files.set("style.css", Buffer.from(`:root { --theme: ${tables.themeColour}; }\n${style}\n/* The tables' text colours. */\n${ColourRules(tables)}\n`));
 for (const name of modules) files.set(name, readFileSync(join(webDir, "src", name)));
 files.set("calculations.wasm", readFileSync(args.wasm));
 for (const icon of ["icon-192.png", "icon-maskable-512.png"]) {

@@ -39,7 +39,7 @@ std::array<Facet, 8> Facets() {
         {{Girdle[0], Girdle[1], Culet}, 3, QColor(0x46, 0xa6, 0xec)},
         {{Girdle[1], Girdle[2], Culet}, 3, QColor(0x2e, 0x84, 0xd6)},
         {{Girdle[2], Girdle[3], Culet}, 3, QColor(0x22, 0x62, 0xb8)},
-        {{Girdle[3], Girdle[4], Culet}, 3, QColor(0x17, 0x43, 0x8c)},
+        {{Girdle[3], Girdle[4], Culet}, 3, QColor::fromRgb(DeepestBlue)},
     }};
 }
 

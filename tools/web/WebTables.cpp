@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
 
-// Writes the program's window tables, its names and the recovery tip's
-// wording as one JSON document, from which web/build.mjs makes the web page:
-// the page shows the desktop's own texts and names its fields as the tables
-// do, without a second copy of either.
+// Writes the program's window tables, its names, the recovery tip's wording
+// and the gem's blue (the page's theme) as one JSON document, from which
+// web/build.mjs makes the web page: the page shows the desktop's own texts
+// and names its fields as the tables do, without a second copy of either.
 //
 //   web-tables <out.json>
 
+#include "art/Gem.h"
 #include "calc/Calculations.h"
 #include "ui/Identity.h"
 #include "ui/Portal.h"
@@ -217,6 +218,7 @@ std::string DocumentJson() {
     json += "  \"portal\": {\"address\": " + Quoted(portal::Address);
     json += ", \"slogan\": " + Quoted(portal::Slogan) + "},\n";
     json += "  \"recoveryTip\": " + RecoveryTipJson() + ",\n";
+    json += "  \"themeColour\": " + Quoted(ColourText(art::DeepestBlue & 0xffffffu)) + ",\n";
     json += "  \"windows\": [";
     const char* separator = "\n    ";
     for (const WindowDef* window : windows::All()) {

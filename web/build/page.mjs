@@ -229,7 +229,7 @@ export function PageHtml(tables, webTexts, pictures, modules) {
         Element("meta", { name: "referrer", content: "no-referrer" }),
         Element("title", {}, Text(tables.identity.nameZh)),
         Element("meta", { name: "description", content: webTexts.description }),
-        Element("meta", { name: "theme-color", content: "#17438c" }),
+        Element("meta", { name: "theme-color", content: tables.themeColour }),
         Element("link", { rel: "manifest", href: "manifest.webmanifest" }),
         Element("link", { rel: "icon", href: "icon-192.png", type: "image/png" }),
         Element("link", { rel: "apple-touch-icon", href: "icon-192.png" }),

@@ -23,7 +23,7 @@ export function Manifest(tables, webTexts) {
         scope: "./",
         display: "standalone",
         background_color: "#ffffff",
-        theme_color: "#17438c",
+        theme_color: tables.themeColour,
         // The 192-pixel icon is the one any browser needs to install the
         // page; a launcher that wants more draws the maskable one.
         icons: [

@@ -366,17 +366,30 @@ Case("installable: chromium finds nothing missing, and every icon is the size th
                 const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
                 const context = canvas.getContext('2d');
                 context.drawImage(bitmap, 0, 0);
-                const alpha = context.getImageData(0, 0, bitmap.width, bitmap.height).data.filter((_, i) => i % 4 === 3);
+                const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+                const alpha = pixels.filter((_, i) => i % 4 === 3);
                 return { purpose, sizes, drawn: bitmap.width + 'x' + bitmap.height,
-                         corner: alpha[0], partial: alpha.some((a) => a > 0 && a < 255) };
+                         corner: alpha[0], partial: alpha.some((a) => a > 0 && a < 255),
+                         cornerColour: 'rgb(' + pixels.slice(0, 3).join(', ') + ')' };
             }));
         })().then(done, (e) => done(String(e)));`);
     // The plain icon lies on nothing and keeps its soft edge; the maskable
-    // one is a full square.
+    // one is a full square on the gem's blue, the page's theme.
+    const theme = await browser.runAsync(`
+        const done = arguments[arguments.length - 1];
+        (async () => {
+            const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+            const hex = (colour) => 'rgb(' + [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16)).join(', ') + ')';
+            return { manifest: hex(manifest.theme_color),
+                     meta: hex(document.querySelector('meta[name=theme-color]').content),
+                     button: getComputedStyle(document.querySelector('button[data-handler^=Calculate]')).backgroundColor };
+        })().then(done, (e) => done(String(e)));`);
+    const blue = theme.manifest;
     Expect(icons, [
-        { purpose: "any", sizes: "192x192", drawn: "192x192", corner: 0, partial: true },
-        { purpose: "maskable", sizes: "512x512", drawn: "512x512", corner: 255, partial: false },
+        { purpose: "any", sizes: "192x192", drawn: "192x192", corner: 0, partial: true, cornerColour: "rgb(0, 0, 0)" },
+        { purpose: "maskable", sizes: "512x512", drawn: "512x512", corner: 255, partial: false, cornerColour: blue },
     ], "the manifest's icons");
+    Expect(theme, { manifest: "rgb(23, 67, 140)", meta: blue, button: blue }, "the theme colour");
 });
 
 if (options.screenshots) {
