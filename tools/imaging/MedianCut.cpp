@@ -3,6 +3,8 @@
 
 #include "MedianCut.h"
 
+#include "BoxCut.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -16,48 +18,17 @@ std::uint32_t Pack(Rgb c) {
 }
 
 struct Weighted {
-    std::array<std::uint8_t, 3> channel;
+    std::array<std::uint8_t, 3> channels;
     std::uint64_t count;
 };
 
-struct Box {
-    std::size_t begin;
-    std::size_t end;
-    int axis = 0;
-    double error = 0; // pixel-weighted variance along the widest axis
-};
-
-Box Measure(const std::vector<Weighted>& colours, std::size_t begin, std::size_t end) {
-    Box box{begin, end};
-    double bestSpread = -1;
-    for (int axis = 0; axis < 3; ++axis) {
-        double sum = 0;
-        double squares = 0;
-        double total = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            const double v = colours[i].channel[static_cast<std::size_t>(axis)];
-            const auto n = static_cast<double>(colours[i].count);
-            sum += v * n;
-            squares += v * v * n;
-            total += n;
-        }
-        const double spread = squares - sum * sum / total;
-        if (spread > bestSpread) {
-            bestSpread = spread;
-            box.axis = axis;
-        }
-    }
-    box.error = end - begin > 1 ? bestSpread : 0;
-    return box;
-}
-
-Rgb Mean(const std::vector<Weighted>& colours, const Box& box) {
+Rgb Mean(const std::vector<Weighted>& colours, const boxcut::Box& box) {
     std::array<double, 3> sum{};
     double total = 0;
     for (std::size_t i = box.begin; i < box.end; ++i) {
         const auto n = static_cast<double>(colours[i].count);
         for (std::size_t axis = 0; axis < 3; ++axis) {
-            sum[axis] += colours[i].channel[axis] * n;
+            sum[axis] += colours[i].channels[axis] * n;
         }
         total += n;
     }
@@ -87,43 +58,18 @@ std::vector<Rgb> MedianCut(std::span<const Rgb> pixels, int maxColours) {
     }
     // Hash order is not stable across libraries; the result should be.
     std::sort(colours.begin(), colours.end(),
-              [](const Weighted& a, const Weighted& b) { return a.channel < b.channel; });
+              [](const Weighted& a, const Weighted& b) { return a.channels < b.channels; });
     if (colours.empty()) {
         return {};
     }
 
-    std::vector<Box> boxes{Measure(colours, 0, colours.size())};
-    while (boxes.size() < static_cast<std::size_t>(maxColours)) {
-        auto worst = std::max_element(boxes.begin(), boxes.end(),
-                                      [](const Box& a, const Box& b) { return a.error < b.error; });
-        if (worst->error <= 0) {
-            break;
-        }
-        const Box box = *worst;
-        const auto axis = static_cast<std::size_t>(box.axis);
-        const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
-        const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
-        std::sort(first, last, [axis](const Weighted& a, const Weighted& b) {
-            return a.channel[axis] < b.channel[axis];
-        });
-        std::uint64_t total = 0;
-        for (auto it = first; it != last; ++it) {
-            total += it->count;
-        }
-        std::uint64_t running = 0;
-        std::size_t cut = box.begin;
-        while (cut < box.end - 1 && (running + colours[cut].count) * 2 <= total) {
-            running += colours[cut].count;
-            ++cut;
-        }
-        cut = std::max(cut, box.begin + 1);
-        *worst = Measure(colours, box.begin, cut);
-        boxes.push_back(Measure(colours, cut, box.end));
-    }
+    std::vector<boxcut::Box> boxes{boxcut::Measure(colours, 0, colours.size())};
+    boxcut::CutUntil(colours, boxes, static_cast<std::size_t>(maxColours),
+                     [](auto first, auto last, auto less) { std::sort(first, last, less); });
 
     std::vector<Rgb> result;
     result.reserve(boxes.size());
-    for (const Box& box : boxes) {
+    for (const boxcut::Box& box : boxes) {
         result.push_back(Mean(colours, box));
     }
     return result;

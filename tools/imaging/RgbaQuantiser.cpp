@@ -3,6 +3,8 @@
 
 #include "RgbaQuantiser.h"
 
+#include "BoxCut.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -26,39 +28,8 @@ struct Weighted {
     std::uint64_t count;
 };
 
-struct Box {
-    std::size_t begin;
-    std::size_t end;
-    std::size_t axis = 0;
-    double error = 0; // pixel-weighted variance along the widest axis
-};
-
-Box Measure(const std::vector<Weighted>& colours, std::size_t begin, std::size_t end) {
-    Box box{begin, end};
-    double widest = -1;
-    for (std::size_t axis = 0; axis < 4; ++axis) {
-        double sum = 0;
-        double squares = 0;
-        double total = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            const double v = colours[i].channels[axis];
-            const auto n = static_cast<double>(colours[i].count);
-            sum += v * n;
-            squares += v * v * n;
-            total += n;
-        }
-        const double spread = squares - sum * sum / total;
-        if (spread > widest) {
-            widest = spread;
-            box.axis = axis;
-        }
-    }
-    box.error = end - begin > 1 ? widest : 0;
-    return box;
-}
-
 // The box's pixel-weighted mean, taken back out of premultiplied form.
-std::uint32_t Mean(const std::vector<Weighted>& colours, const Box& box) {
+std::uint32_t Mean(const std::vector<Weighted>& colours, const boxcut::Box& box) {
     if (box.end - box.begin == 1) {
         return colours[box.begin].argb;
     }
@@ -114,7 +85,7 @@ IndexedImage QuantiseRgba(std::span<const std::uint32_t> argb, int maxColours) {
     // Invisible, partly covered and opaque pixels start in boxes of their
     // own, so that no cut mixes the edge's coverage into the solid inside
     // or into the ground. The map's order, alpha first, has them in a row.
-    std::vector<Box> boxes;
+    std::vector<boxcut::Box> boxes;
     auto kind = [](const Weighted& c) {
         return c.channels[3] == 0 ? 0 : c.channels[3] < 255 ? 1 : 2;
     };
@@ -123,42 +94,18 @@ IndexedImage QuantiseRgba(std::span<const std::uint32_t> argb, int maxColours) {
         while (end < colours.size() && kind(colours[end]) == kind(colours[begin])) {
             ++end;
         }
-        boxes.push_back(Measure(colours, begin, end));
+        boxes.push_back(boxcut::Measure(colours, begin, end));
         begin = end;
     }
     if (boxes.size() > static_cast<std::size_t>(maxColours)) {
-        boxes.assign(1, Measure(colours, 0, colours.size()));
+        boxes.assign(1, boxcut::Measure(colours, 0, colours.size()));
     }
-    while (boxes.size() < static_cast<std::size_t>(maxColours)) {
-        auto worst = std::max_element(boxes.begin(), boxes.end(),
-                                      [](const Box& a, const Box& b) { return a.error < b.error; });
-        if (worst == boxes.end() || worst->error <= 0) {
-            break;
-        }
-        const Box box = *worst;
-        const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
-        const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
-        std::stable_sort(first, last, [axis = box.axis](const Weighted& a, const Weighted& b) {
-            return a.channels[axis] < b.channels[axis];
-        });
-        std::uint64_t total = 0;
-        for (auto it = first; it != last; ++it) {
-            total += it->count;
-        }
-        std::uint64_t running = 0;
-        std::size_t cut = box.begin;
-        while (cut < box.end - 1 && (running + colours[cut].count) * 2 <= total) {
-            running += colours[cut].count;
-            ++cut;
-        }
-        cut = std::max(cut, box.begin + 1);
-        *worst = Measure(colours, box.begin, cut);
-        boxes.push_back(Measure(colours, cut, box.end));
-    }
+    boxcut::CutUntil(colours, boxes, static_cast<std::size_t>(maxColours),
+                     [](auto first, auto last, auto less) { std::stable_sort(first, last, less); });
 
     IndexedImage image;
     std::vector<Channels> slots;
-    for (const Box& box : boxes) {
+    for (const boxcut::Box& box : boxes) {
         image.palette.push_back(Mean(colours, box));
         slots.push_back(Premultiplied(image.palette.back()));
     }
