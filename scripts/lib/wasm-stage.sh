@@ -5,8 +5,9 @@
 # The arithmetic as WebAssembly (the wasm preset): built with the release's
 # own clang for wasm32-wasi, its GoogleTest suite run under node's WASI, the
 # module compared with this machine's native arithmetic on every click of
-# the comparison table and through web/src/calculations.js, and built a
-# second time elsewhere to the same bytes. Prints the module's size.
+# the comparison table and through web/src/calculations.js. Prints the
+# module's size. (scripts/test then builds it a second time elsewhere, to
+# the same bytes: once, on the release it runs on.)
 # Usage: scripts/lib/wasm-stage.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,6 +20,5 @@ cmake --build --preset wasm
 llvm=$(sed -n 's/^TOLLIMAR_WASM_LLVM_VERSION:[A-Z]*=//p' build/wasm/CMakeCache.txt)
 echo "wasm: clang $llvm for wasm32-wasi, node $(node --version): built in $(($(date +%s) - start)) s"
 ctest --preset wasm
-bash scripts/lib/web-reproducible.sh build/wasm
 module=build/wasm/web/calculations.wasm
 echo "wasm: $module is $(stat -c %s "$module") bytes, $(gzip -9n <"$module" | wc -c) gzipped"

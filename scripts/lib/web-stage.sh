@@ -5,8 +5,9 @@
 # The web page: the site built into build/web/, the unit tests of its
 # scripts run under node (web/test/unit/), its browser suite run in
 # Debian's chromium through chromium-driver (web/test/browser-test.mjs, with
-# the npm packages of web/package-lock.json), and the whole site built a
-# second time from a copy of the sources at another path to the same bytes.
+# the npm packages of web/package-lock.json). (scripts/test then builds the
+# whole site a second time from a copy of the sources at another path, to
+# the same bytes: once, on the release it runs on.)
 # Usage: scripts/lib/web-stage.sh [NATIVE_PRESET [--npm-installed]]
 # (app by default; the Debian 13 stage passes release, which it has built
 # already, and --npm-installed: it brings web/node_modules in itself)
@@ -26,4 +27,3 @@ node --test web/test/unit/
 [ "$npm_installed" = --npm-installed ] || (cd web && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
 echo "web: $(chromium --version 2>/dev/null), node $(node --version)"
 node web/test/browser-test.mjs build/web
-bash scripts/lib/site-reproducible.sh "$preset"
