@@ -86,9 +86,9 @@ console.log(`4x CPU, ${runs} runs, medians: first result ${median(firstResult).t
     ` (page's load event ${median(pageLoad).toFixed(0)} ms); empty page's load event ${median(emptyLoad).toFixed(0)} ms`);
 
 // Lighthouse: the mobile profile with its default (simulated) throttling.
-// The pinned packages live in web/node_modules (web/package-lock.json).
-const fromWeb = createRequire(new URL("../../web/package.json", import.meta.url));
-const load = async (name) => import(pathToFileURL(fromWeb.resolve(name)).href);
+// Lighthouse, pinned, lives in bench/web/node_modules (bench/web/package-lock.json).
+const fromBench = createRequire(new URL("./package.json", import.meta.url));
+const load = async (name) => import(pathToFileURL(fromBench.resolve(name)).href);
 const { default: lighthouse } = await load("lighthouse");
 const { launch } = await load("chrome-launcher");
 const server = await Serve(site);
