@@ -64,18 +64,26 @@ private:
     sigset_t previous_;
 };
 
-bool WriteAll(int file, std::span<const char> bytes) {
-    const FileSizeSignalHeld held;
+// Calls `step(done)` for the rest until all `size` bytes are done, again
+// after an interruption; false when a call fails or makes no progress.
+template <class Step> bool Whole(std::size_t size, Step step) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t step = ::write(file, bytes.data() + done, bytes.size() - done);
-        if (step < 0 && errno == EINTR)
+    while (done < size) {
+        const ssize_t made = step(done);
+        if (made < 0 && errno == EINTR)
             continue;
-        if (step <= 0)
+        if (made <= 0)
             return false;
-        done += static_cast<std::size_t>(step);
+        done += static_cast<std::size_t>(made);
     }
     return true;
+}
+
+bool WriteAll(int file, std::span<const char> bytes) {
+    const FileSizeSignalHeld held;
+    return Whole(bytes.size(), [&](std::size_t done) {
+        return ::write(file, bytes.data() + done, bytes.size() - done);
+    });
 }
 
 // Removes the file at the path only while the path still names this very
@@ -159,17 +167,9 @@ bool OwnFiles::readAll(FileHandleTraits::Handle file, std::string& bytes) {
     if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode) ||
         static_cast<unsigned long long>(opened.st_size) != bytes.size())
         return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t step =
-            ::pread(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            return false;
-        done += static_cast<std::size_t>(step);
-    }
-    return true;
+    return Whole(bytes.size(), [&](std::size_t done) {
+        return ::pread(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    });
 }
 
 } // namespace ui
