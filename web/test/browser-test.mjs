@@ -87,6 +87,22 @@ Case("recovery time: 600 and 100, the button clicked", async () => {
     Expect(await browser.value(field(Main, "编辑框3")), "5.208333333333333", "编辑框3");
     const tip = await browser.run("return document.getElementById('MainWindow-编辑框3-tip').textContent;");
     if (!/^5\.208333333333333 小时 = 5 小时 12 分 30 秒，约 (明天 )?\d\d:\d\d 回满$/.test(tip)) throw new Error(`tip: ${tip}`);
+    // However the sentence wraps, no word of it (小时, 回满, a number) is split over two lines.
+    const splitWords = async () => browser.run(`
+        const text = document.getElementById('MainWindow-编辑框3-tip').firstChild;
+        return [...text.data.matchAll(/[\\u4e00-\\u9fff]+|[\\d.:]+/g)].filter((word) => {
+            const range = document.createRange();
+            range.setStart(text, word.index);
+            range.setEnd(text, word.index + word[0].length);
+            return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size > 1;
+        }).map((word) => word[0]);`);
+    Expect(await splitWords(), [], "words split at 1280 pixels");
+    await browser.cdp("Emulation.setDeviceMetricsOverride", { width: 360, height: 640, deviceScaleFactor: 2, mobile: true });
+    try {
+        Expect(await splitWords(), [], "words split at 360 pixels");
+    } finally {
+        await browser.cdp("Emulation.clearDeviceMetricsOverride");
+    }
     Expect(await browser.run("return location.hash;"), "#" + new URLSearchParams({ 编辑框1: "600", 编辑框2: "100" }), "the fragment");
 });
 
