@@ -110,14 +110,22 @@ if ! grep -q 'Stack clash protection: yes' <<<"$hardening"; then
 fi
 
 echo "== package: install with apt-get"
+# The package is the machine's, so one check at a time installs it: two
+# runs in two checkouts would remove each other's. apt-get waits for the
+# lock that any other apt-get holds.
+lock=/run/lock
+[ -d "$lock" ] && [ -w "$lock" ] || lock=${TMPDIR:-/tmp}
+exec 7>>"$lock/tollimar-package-check.lock"
+flock -w 1800 7 || fail "another package check has held $lock/tollimar-package-check.lock for 30 minutes"
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq)
 remove_package() {
     if dpkg-query -W -f='${Status}' tollimar 2>/dev/null | grep -q 'install ok installed'; then
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq tollimar >/dev/null
+        "${apt[@]}" purge tollimar >/dev/null
     fi
 }
 remove_package # a run that was cut short may have left it
 trap remove_package EXIT
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+"${apt[@]}" install --no-install-recommends "$deb" >/dev/null
 [ -x /usr/bin/tollimar ] || fail "the package did not install /usr/bin/tollimar"
 
 # No session bus: Qt would otherwise start a helper that outlives the program.

@@ -17,8 +17,11 @@ ensure_packages() {
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another apt-get on the machine (another run's package check) holds
+    # the lock for a while at most; wait for it rather than fail.
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+        --no-install-recommends "${missing[@]}"
 }
 
 # What building and running the program needs (the X protocol's event
@@ -50,23 +53,32 @@ WINDOWS_BUILD_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-6
 # out of its collection for Qt's Windows font loader, and the clipboard and
 # screenshots for driving the Windows program under Xvfb (xdotool above).
 WINDOWS_TEST_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine64 xclip imagemagick python3-fonttools)
-# The Debian 13 stage: the tool that makes its root, and git to copy the
-# checkout in.
-DEBIAN_ROOT_PACKAGES=(debootstrap git)
+# The Debian 13 stage: the tool that makes its root, git to copy the
+# checkout in, and ip for the loopback of its network namespace.
+DEBIAN_ROOT_PACKAGES=(debootstrap git iproute2)
 # The WebAssembly build of the arithmetic (the wasm preset): Debian's clang
 # for wasm32-wasi with its linker, archiver, builtins and libc++, the WASI C
 # library, GoogleTest's sources for its suite, node to run the module and
 # that suite, and g++ for the native side of the comparison. The clang is
 # the release's own: 14 on Debian 12, 19 on Debian 13 (argument: the
 # release's major version, this machine's by default).
-web_build_packages() {
+release_llvm() {
     local release=${1:-$(. /etc/os-release && echo "${VERSION_ID%%.*}")}
-    local llvm=19
-    [ "$release" = 12 ] && llvm=14
+    if [ "$release" = 12 ]; then echo 14; else echo 19; fi
+}
+web_build_packages() {
+    local llvm
+    llvm=$(release_llvm "$@")
     echo "clang-$llvm lld-$llvm llvm-$llvm libc++-$llvm-dev-wasm32 libc++abi-$llvm-dev-wasm32" \
          "libclang-rt-$llvm-dev-wasm32 wasi-libc googletest nodejs g++ gzip"
 }
 read -r -a WEB_BUILD_PACKAGES <<<"$(web_build_packages)"
+# The fuzz targets (the fuzz preset): clang with libFuzzer and the sanitizer
+# runtimes, which come in a package named by clang's major version, the
+# release's own as above (argument: the release's major version).
+fuzz_packages() {
+    echo "clang libclang-rt-$(release_llvm "$@")-dev"
+}
 # The web page's browser tests: Debian's chromium and its WebDriver. npm
 # (for the tests' pinned packages) comes with nodejs from some sources and
 # as a package of its own from Debian's; scripts/lib/web-stage.sh installs
