@@ -5,9 +5,10 @@
 # The style checks, each failing on its first finding:
 #   scripts/lib/lint.sh format         clang-format (.clang-format) over every C++ file of ours
 #   scripts/lib/lint.sh licences       reuse lint: every file says its licence and copyright
-#   scripts/lib/lint.sh tidy <tree>    clang-tidy (.clang-tidy) over every source of ours in the
-#                                      tree's compile database, in parallel; the tree must be
-#                                      built, since the tests include what moc makes
+#   scripts/lib/lint.sh tidy <tree>... clang-tidy (.clang-tidy) over every source of ours in the
+#                                      trees' compile databases, in parallel, each file once
+#                                      (from the first tree that compiles it); a tree with moc
+#                                      must be built, since the tests include what moc makes
 # The rules hold for the versions that Debian 12 and Debian 13 ship (14 and
 # 19): both accept every option and give the same result on the same code.
 # With any other version the check exits 77, which scripts/test reports as
@@ -56,18 +57,22 @@ licences)
     reuse lint --quiet || { reuse lint >&2 || true; exit 1; }
     ;;
 tidy)
-    tree=${2:?usage: scripts/lib/lint.sh tidy <build tree>}
+    shift
+    [ $# -gt 0 ] || { echo "usage: scripts/lib/lint.sh tidy <build tree>..." >&2; exit 2; }
     require_known_version clang-tidy
     # Debian 13 names the runner by its version only.
     runner=$(command -v run-clang-tidy || command -v "run-clang-tidy-$(clang_version clang-tidy)") ||
         { echo "no run-clang-tidy beside clang-tidy" >&2; exit 1; }
+    merged=$(mktemp -d)
+    trap 'rm -rf "$merged"' EXIT
+    python3 scripts/lib/merge-compile-commands.py "$merged/compile_commands.json" "^$PWD/$ours" "$@"
     # run-clang-tidy fails when any file has a finding; only the findings are shown.
-    "$runner" -p "$tree" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
+    "$runner" -p "$merged" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
         sed 's/\x1b\[[0-9;]*m//g' |
         { grep -vE '^(clang-tidy(-[0-9]+)? |\[ *[0-9]+/[0-9]+\]|Running clang-tidy for|[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
     ;;
 *)
-    echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree>" >&2
+    echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree>..." >&2
     exit 2
     ;;
 esac
