@@ -9,7 +9,7 @@
 # Usage: scripts/lib/site-reproducible.sh [NATIVE_PRESET]   (app by default)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/lib/web-reproducible.sh --functions
+source scripts/lib/build-elsewhere.sh
 preset=${1:-app}
 [ -f build/web/index.html ] || { echo "FAIL: build/web is not built" >&2; exit 1; }
 unset SOURCE_DATE_EPOCH
@@ -17,7 +17,7 @@ unset SOURCE_DATE_EPOCH
 work=$(mktemp -d /tmp/tollimar-site-again.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 copy=$work/somewhere/else/tollimar
-web_copy_sources "$copy"
+copy_sources "$copy"
 
 start=$(date +%s)
 (cd "$copy" && bash scripts/lib/web-build.sh "$preset" >"$work/build.log" 2>&1) || {
@@ -25,7 +25,7 @@ start=$(date +%s)
     echo "FAIL: the second build of the site did not build" >&2
     exit 1
 }
-web_same_folders build/web "$copy/build/web" "$PWD" "$copy"
+same_folders build/web "$copy/build/web" "$PWD" "$copy"
 echo "web: the site built again at another path in $(($(date +%s) - start)) s: the same" \
      "$(find build/web -type f | wc -l) files, SHA-256 of the worker (which lists every other" \
      "file's) $(sha256sum build/web/sw.js | cut -d' ' -f1)"
