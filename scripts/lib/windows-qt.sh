@@ -24,8 +24,15 @@
 # in source/qt6-base-<version> and the build in build/, the layout of the
 # cached build, so that an unchanged source gives the same libraries.
 #
-# Usage: scripts/lib/windows-qt.sh
-#          the cached Qt; prints its folder as the last line
+# Usage: scripts/lib/windows-qt.sh [--keep-build]
+#          the cached Qt; prints its folder as the last line. With
+#          --keep-build, a Qt built now leaves its work folder (source/ and
+#          build/) in the cache until the relinking check has compiled its
+#          one object there (scripts/lib/windows-relink-check.sh) or the
+#          next build removes it
+#        scripts/lib/windows-qt.sh --kept-build
+#          prints that work folder, if the cached Qt's build left one; its
+#          caller holds the cache's lock (qt-windows.lock beside the Qt)
 #        scripts/lib/windows-qt.sh source WORK
 #          Debian's source into WORK/source/; prints the source folder
 #        scripts/lib/windows-qt.sh build WORK PREFIX
@@ -254,8 +261,9 @@ case ${1:-} in
         echo "windows Qt: ready, $(du -sh "$prefix" | cut -f1)" >&2
         echo "$prefix"
         exit 0 ;;
-    "") ;;
-    *) echo "usage: $0 [source WORK | build WORK PREFIX | configure WORK PREFIX]" >&2; exit 2 ;;
+    "" | --keep-build | --kept-build) ;;
+    *) echo "usage: $0 [--keep-build | --kept-build | source WORK | build WORK PREFIX | configure WORK PREFIX]" >&2
+       exit 2 ;;
 esac
 
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
@@ -273,6 +281,15 @@ is_complete() {
         sha256sum --check --quiet --strict >/dev/null 2>&1)
 }
 
+work=$cache_root/qt-windows-build-$key
+if [ "${1:-}" = --kept-build ]; then
+    if [ -f "$work/kept-for" ] && [ "$(cat "$work/kept-for")" = "$prefix" ] &&
+       [ -f "$work/build/build.ninja" ] && is_complete; then
+        echo "$work"
+    fi
+    exit 0
+fi
+
 # Two runs at once wait for each other instead of building the same folder.
 exec 9>"$cache_root/qt-windows.lock"
 flock 9
@@ -287,7 +304,6 @@ echo "windows Qt: building $source_package $source_version into $prefix" >&2
 rm -rf "$prefix"
 # Under the lock, any build folder is what an interrupted run left behind.
 rm -rf "$cache_root"/qt-windows-build-*
-work=$cache_root/qt-windows-build-$key
 trap '[ $? -eq 0 ] || { echo "FAIL: the partial folder is removed" >&2; rm -rf "$prefix"; }' EXIT
 fetch_source "$work"
 build_qt "$work" "$prefix"
@@ -298,6 +314,11 @@ build_qt "$work" "$prefix"
     (cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
 } >"$work/record"
 mv "$work/record" "$record"
-rm -rf "$work"
+if [ "${1:-}" = --keep-build ]; then
+    echo "$prefix" >"$work/kept-for"
+    echo "windows Qt: its build folder is kept in $work" >&2
+else
+    rm -rf "$work"
+fi
 echo "windows Qt: ready, $(du -sh "$prefix" | cut -f1)" >&2
 echo "$prefix"
