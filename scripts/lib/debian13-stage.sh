@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 #
 # The project on a fresh Debian 13 (trixie): the style checks (clang-format,
-# reuse lint, and clang-tidy once built), the release build with -Werror,
-# every ctest case, the Debian package built, installed, started and
-# removed, the WebAssembly stage (scripts/lib/wasm-stage.sh, with the
-# release's clang 19) and the web page's (scripts/lib/web-stage.sh, in the
-# release's chromium), all inside a Debian 13 root.
+# reuse lint), the release build with -Werror, every ctest case, the Debian
+# package built, installed, started and removed, the WebAssembly stage
+# (scripts/lib/wasm-stage.sh, with the release's clang 19) and the web
+# page's (scripts/lib/web-stage.sh, in the release's chromium), and
+# clang-tidy 19 over every source that the release, wasm and fuzz trees
+# compile, each file once, all inside a Debian 13 root.
 #
 # The root is made with debootstrap from the Debian mirror that this machine's
 # apt sources already use (TOLLIMAR_DEBIAN_MIRROR overrides it), with what
@@ -25,8 +26,8 @@
 # no process outlives the stage, however it ends.
 #
 # Needs root (debootstrap, chroot, mounts): without it, it says so and exits
-# with 77 (skipped).
-# Usage: scripts/lib/debian13-stage.sh
+# with 77 (skipped). With --check it only says whether it could run here.
+# Usage: scripts/lib/debian13-stage.sh [--check]
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/../.."
@@ -49,7 +50,6 @@ if [ "${1:-}" = --inside ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release
     echo "debian13: release build in $(($(date +%s) - start)) s"
-    bash scripts/lib/lint.sh tidy build/release
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
     bash scripts/lib/wasm-stage.sh
@@ -57,6 +57,10 @@ if [ "${1:-}" = --inside ]; then
     # no git there to leave them out, has read the copy before.
     mv /npm/node_modules web/node_modules
     bash scripts/lib/web-stage.sh release --npm-installed
+    # This release's clang-tidy is the newest of the run, so it reads every
+    # source that a tree compiles: the fuzz tree needs only its configure.
+    cmake --preset fuzz >/dev/null
+    bash scripts/lib/lint.sh tidy build/release build/wasm build/fuzz
     exit 0
 fi
 
@@ -70,6 +74,7 @@ if ! error=$(unshare --mount --pid --fork --kill-child true 2>&1); then
     echo "SKIPPED: the Debian 13 stage cannot make mount and PID namespaces here: $error" >&2
     exit 77
 fi
+[ "${1:-}" != --check ] || exit 0
 
 source scripts/lib/packages.sh
 ensure_packages "${DEBIAN_ROOT_PACKAGES[@]}" nodejs
@@ -111,8 +116,9 @@ fi
 
 # The root's recipe: the release, the mirror, the packages and this script.
 read -r -a web_packages <<<"$(web_build_packages 13)"
+read -r -a fuzz_tidy_packages <<<"$(fuzz_packages 13)"
 root_packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${web_packages[@]}"
-               "${WEB_TEST_PACKAGES[@]}")
+               "${WEB_TEST_PACKAGES[@]}" "${fuzz_tidy_packages[@]}")
 key=$( { printf '%s\n' "$suite" "$mirror" "${root_packages[@]}"; cat "$self"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tollimar
 cached=$cache_root/debian13-root-$key
@@ -158,6 +164,10 @@ make_root() {
     printf '#!/bin/sh\nexit 101\n' >"$partial/root/usr/sbin/policy-rc.d"
     chmod 755 "$partial/root/usr/sbin/policy-rc.d"
     mount_system "$partial/root"
+    # The root is made whole or thrown away, so dpkg need not sync every
+    # file it writes, and nobody reads its manual pages' index.
+    echo force-unsafe-io >"$partial/root/etc/dpkg/dpkg.cfg.d/tollimar-unsafe-io"
+    echo 'man-db man-db/auto-update boolean false' | in_root "$partial/root" debconf-set-selections
     in_root "$partial/root" apt-get update -qq
     in_root "$partial/root" apt-get install -y -qq --no-install-recommends "${root_packages[@]}" \
         >"$partial/apt.log" 2>&1 || { tail -n 30 "$partial/apt.log" >&2; return 1; }
@@ -166,33 +176,10 @@ make_root() {
 declare -fx mount_system in_root make_root
 export suite mirror
 
-# One build of the root at a time; runs share it.
-exec 9>"$cache_root/debian13-root.lock"
-flock 9
-if root_is_complete; then
-    echo "debian13 root: reusing $cached"
-else
-    echo "debian13 root: making $suite from $mirror into $cached"
-    start=$(date +%s)
-    rm -rf "$cache_root"/debian13-root-*
-    partial=$cached.partial
-    mkdir -p "$partial"
-    export root_packages_list="${root_packages[*]}"
-    if ! unshare --mount --pid --fork --kill-child \
-        bash -c 'root_packages=($root_packages_list); make_root "$1"' _ "$partial"; then
-        rm -rf "$partial"
-        echo "FAIL: the Debian 13 root could not be made" >&2
-        exit 1
-    fi
-    rm -f "$partial/root/etc/resolv.conf"
-    mv "$partial" "$cached"
-    { echo "suite $suite"; echo "mirror $mirror"; echo "packages ${root_packages[*]}"; } >"$record"
-    echo "debian13 root: ready in $(($(date +%s) - start)) s, $(du -sh "$cached/root" | cut -f1)"
-    root_is_complete || { echo "FAIL: the new Debian 13 root does not check out" >&2; exit 1; }
-fi
-flock -s 9
-
-# This run's fresh root: an overlay over the cached one.
+# This run's work folder: the checkout and the npm packages to carry in,
+# then an overlay over the cached root. The checkout is taken first, so the
+# stage tests the sources as they were when it began, however long the
+# root takes to make.
 run=$(mktemp -d "${TMPDIR:-/tmp}/tollimar-debian13.XXXXXX")
 finish() {
     local status=$?
@@ -217,10 +204,41 @@ cp web/package.json web/package-lock.json "$run/npm/"
 (cd "$run/npm" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
 tar -C "$run/npm" -cf "$run/node_modules.tar" node_modules
 
+# One build of the root at a time; runs share it.
+exec 9>"$cache_root/debian13-root.lock"
+flock 9
+if root_is_complete; then
+    echo "debian13 root: reusing $cached"
+else
+    echo "debian13 root: making $suite from $mirror into $cached"
+    start=$(date +%s)
+    rm -rf "$cache_root"/debian13-root-*
+    partial=$cached.partial
+    mkdir -p "$partial"
+    export root_packages_list="${root_packages[*]}"
+    if ! unshare --mount --pid --fork --kill-child \
+        bash -c 'root_packages=($root_packages_list); make_root "$1"' _ "$partial"; then
+        rm -rf "$partial"
+        echo "FAIL: the Debian 13 root could not be made" >&2
+        exit 1
+    fi
+    rm -f "$partial/root/etc/resolv.conf"
+    sync -f "$partial"
+    mv "$partial" "$cached"
+    { echo "suite $suite"; echo "mirror $mirror"; echo "packages ${root_packages[*]}"; } >"$record"
+    echo "debian13 root: ready in $(($(date +%s) - start)) s, $(du -sh "$cached/root" | cut -f1)"
+    root_is_complete || { echo "FAIL: the new Debian 13 root does not check out" >&2; exit 1; }
+fi
+flock -s 9
+
+# A network namespace of its own too: the root's X displays, D-Bus buses
+# and web servers then meet nothing of the machine's, nor of the stages that
+# run beside it. Nothing inside needs the network.
 export run lower=$cached/root
 start=$(date +%s)
-unshare --mount --pid --fork --kill-child bash -c '
+unshare --mount --pid --net --fork --kill-child bash -c '
     set -euo pipefail
+    ip link set lo up
     mount -t overlay overlay -o "lowerdir=$lower,upperdir=$run/upper,workdir=$run/work" "$run/root" ||
         { echo "debian13: no overlay here, copying the root instead"; cp -a "$lower/." "$run/root/"; }
     mount_system "$run/root"
