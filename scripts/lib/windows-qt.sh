@@ -85,13 +85,21 @@ qt_options=(
     -gif
 )
 
+# The folders of Qt's build that nothing here links, neither built nor
+# installed: the Windows Vista style (each executable names the plugins it
+# links, cmake/QtPlugins.cmake), and the support libraries for Linux's
+# framebuffer and input devices, which Qt makes on every system.
+unused_parts=(src/plugins/styles/windowsvista src/platformsupport/devicediscovery
+              src/platformsupport/fbconvenience)
+
 # The toolchain decides the ABI of every library, so its settings (not its
 # comments) belong to the key; so does the time the build takes its file
-# times from (below), which decides bytes of the libraries.
+# times from (below), which decides bytes of the libraries, and what is left
+# out of the build.
 toolchain=$repo/cmake/mingw-w64.cmake
 build_time="SOURCE_DATE_EPOCH from the source's debian/changelog"
-key=$( { printf '%s\n' "$source_version" "${qt_options[@]}" "$build_time"; grep -v '^[[:space:]]*#' "$toolchain"; } |
-       sha256sum | cut -c1-12)
+key=$( { printf '%s\n' "$source_version" "${qt_options[@]}" "$build_time" "${unused_parts[@]}"
+         grep -v '^[[:space:]]*#' "$toolchain"; } | sha256sum | cut -c1-12)
 
 # What a usable Qt folder holds at the least.
 required_files=(
@@ -156,6 +164,45 @@ configure_qt() {
              -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 }
 
+# What the build folder BUILD makes by default, less the unused parts: the
+# targets of its folders' "all" rules, followed down from the top.
+wanted_targets() {
+    awk -v unused="${unused_parts[*]}" '
+        function walk(target,   count, list, i) {
+            count = split(inputs[target], list, " ")
+            for (i = 1; i <= count; i++) {
+                if (list[i] in skipped) continue
+                if (list[i] in inputs) walk(list[i])
+                else print list[i]
+            }
+        }
+        $1 == "build" && $3 == "phony" && ($2 == "all:" || $2 ~ /\/all:$/) {
+            name = substr($2, 1, length($2) - 1)
+            inputs[name] = ""
+            for (i = 4; i <= NF && $i != "|" && $i != "||"; i++) inputs[name] = inputs[name] " " $i
+        }
+        END {
+            count = split(unused, list, " ")
+            for (i = 1; i <= count; i++) skipped[list[i] "/all"] = 1
+            walk("all")
+        }' "$1/build.ninja"
+}
+
+# Installs what BUILD made, less the unused parts: each folder's own rules
+# (what cmake --install runs for all of them), but those of the unused
+# parts.
+install_wanted() {
+    local build=$1 script folder part
+    (cd "$build" && find . -name cmake_install.cmake | LC_ALL=C sort) | while read -r script; do
+        folder=${script#./}
+        folder=${folder%cmake_install.cmake}
+        for part in "${unused_parts[@]}"; do
+            [[ $folder == "$part/"* ]] && continue 2
+        done
+        cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -DCMAKE_INSTALL_CONFIG_NAME=Release -P "$build/$script" || return 1
+    done
+}
+
 # Configures, builds and installs WORK's source into PREFIX, with beside it
 # the licences, the note of the source and options (SOURCE.txt) and what the
 # notices are made from. Its log is WORK/build.log.
@@ -167,8 +214,9 @@ build_qt() {
     export SOURCE_DATE_EPOCH
     echo "windows Qt: configure and build (log: $log)" >&2
     if ! (configure_qt "$work" "$prefix" &&
-          cmake --build "$work/build" -j "${TOLLIMAR_JOBS:-$(nproc)}" &&
-          cmake --install "$work/build") >"$log" 2>&1; then
+          mapfile -t targets < <(wanted_targets "$work/build") && [ ${#targets[@]} -gt 0 ] &&
+          cmake --build "$work/build" -j "${TOLLIMAR_JOBS:-$(nproc)}" --target "${targets[@]}" &&
+          install_wanted "$work/build") >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "FAIL: the Windows Qt did not build" >&2
         return 1
@@ -186,7 +234,8 @@ build_qt() {
         echo "  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
         echo "  -DCMAKE_C_FLAGS=-ffile-prefix-map=<build folder>=/qt-build (and the same CMAKE_CXX_FLAGS),"
         echo "  with SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH (the time of the source's debian/changelog)"
-        echo "then built and installed with cmake --build and cmake --install. The toolchain"
+        echo "then built and installed with cmake --build and cmake --install, without the"
+        echo "folders that the program does not link: ${unused_parts[*]}. The toolchain"
         echo "file mingw-w64.cmake (Debian packages mingw-w64, g++-mingw-w64-x86-64-posix) sets:"
         grep -v '^[[:space:]]*#' "$toolchain" | grep -v '^[[:space:]]*$' | sed 's/^/  /'
     } >"$prefix/SOURCE.txt"
