@@ -38,6 +38,7 @@ suite=trixie
 if [ "${1:-}" = --inside ]; then
     export QT_QPA_PLATFORM=offscreen
     source scripts/lib/packages.sh
+    source scripts/lib/build-slots.sh
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
     echo "debian13: $(. /etc/os-release && echo "$PRETTY_NAME"), g++ $(g++ -dumpfullversion)," \
          "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(cmake --version | head -n1)," \
@@ -48,7 +49,7 @@ if [ "${1:-}" = --inside ]; then
     bash scripts/lib/lint.sh licences
     start=$(date +%s)
     cmake --preset release >/dev/null
-    cmake --build --preset release
+    in_build_slot cmake --build --preset release
     echo "debian13: release build in $(($(date +%s) - start)) s"
     ctest --preset release
     bash scripts/lib/package-check.sh build/release
@@ -244,6 +245,13 @@ unshare --mount --pid --net --fork --kill-child bash -c '
     mount_system "$run/root"
     tar -xf "$run/checkout.tar" -C "$run/root"
     mkdir "$run/root/npm" && tar -xf "$run/node_modules.tar" -C "$run/root/npm"
-    in_root "$run/root" bash -c "cd /src && bash scripts/lib/debian13-stage.sh --inside"
+    # The run'"'"'s build slots and jobs (scripts/lib/build-slots.sh) hold inside too.
+    inside=(CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}")
+    if [ -d "${TOLLIMAR_BUILD_SLOTS:-}" ]; then
+        mkdir "$run/root/build-slots"
+        mount --bind "$TOLLIMAR_BUILD_SLOTS" "$run/root/build-slots"
+        inside+=(TOLLIMAR_BUILD_SLOTS=/build-slots TOLLIMAR_BUILD_PRIORITY="${TOLLIMAR_BUILD_PRIORITY:-9}")
+    fi
+    in_root "$run/root" env "${inside[@]}" bash -c "cd /src && bash scripts/lib/debian13-stage.sh --inside"
 '
 echo "debian13: build, tests and package in $(($(date +%s) - start)) s"

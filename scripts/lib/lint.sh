@@ -15,6 +15,7 @@
 # skipped, since a newer one brings checks and layout changes of its own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lib/build-slots.sh
 
 ours='(bench|calc|fuzz|tests|tools|ui|web)/'
 
@@ -67,7 +68,7 @@ tidy)
     trap 'rm -rf "$merged"' EXIT
     python3 scripts/lib/merge-compile-commands.py "$merged/compile_commands.json" "^$PWD/$ours" "$@"
     # run-clang-tidy fails when any file has a finding; only the findings are shown.
-    "$runner" -p "$merged" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
+    in_build_slot "$runner" -p "$merged" -quiet -j "$(nproc)" "^$PWD/$ours" 2>&1 |
         sed 's/\x1b\[[0-9;]*m//g' |
         { grep -vE '^(clang-tidy(-[0-9]+)? |\[ *[0-9]+/[0-9]+\]|Running clang-tidy for|[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
     ;;

@@ -73,15 +73,31 @@ await_part() {
     fi
 }
 
-# Starts FUNCTION as a lane: a process group of its own, at NICENESS.
+# Makes the run's build slots (scripts/lib/build-slots.sh): one for each
+# four cores, at least one; build_slots says how many.
+build_slots=
+make_build_slots() {
+    local i
+    build_slots=$(($(nproc) / 4))
+    [ $build_slots -ge 1 ] || build_slots=1
+    mkdir -p "$run_dir/slots"
+    for i in $(seq $build_slots); do
+        : >"$run_dir/slots/slot-$i"
+    done
+    TOLLIMAR_BUILD_SLOTS=$(realpath "$run_dir/slots")
+    export TOLLIMAR_BUILD_SLOTS
+}
+
+# Starts FUNCTION as a lane: a process group of its own, whose builds wait
+# for a slot before those of lanes with a higher PRIORITY number.
 start_lane() {
-    local niceness=$1
+    local priority=$1
     shift
     set -m
     (
         set +m
         trap - EXIT INT TERM
-        renice -n "$niceness" -p "$BASHPID" >/dev/null
+        export TOLLIMAR_BUILD_PRIORITY=$priority
         "$@"
     ) &
     lane_pids+=($!)

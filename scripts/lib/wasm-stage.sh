@@ -12,11 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/packages.sh
+source scripts/lib/build-slots.sh
 ensure_packages "${WEB_BUILD_PACKAGES[@]}"
 
 start=$(date +%s)
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm
+in_build_slot cmake --build --preset wasm
 llvm=$(sed -n 's/^TOLLIMAR_WASM_LLVM_VERSION:[A-Z]*=//p' build/wasm/CMakeCache.txt)
 echo "wasm: clang $llvm for wasm32-wasi, node $(node --version): built in $(($(date +%s) - start)) s"
 ctest --preset wasm

@@ -9,10 +9,11 @@
 # Usage: scripts/lib/web-build.sh [NATIVE_PRESET]   (app by default)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lib/build-slots.sh
 preset=${1:-app}
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target web-data
+in_build_slot cmake --build --preset "$preset" --target web-data
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target calculations
+in_build_slot cmake --build --preset wasm --target calculations
 node web/build.mjs --data "build/$preset/web-data" --wasm build/wasm/web/calculations.wasm --out build/web

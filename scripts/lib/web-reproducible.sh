@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/build-elsewhere.sh
+source scripts/lib/build-slots.sh
 first=$(realpath "$1")/web
 [ -f "$first/calculations.wasm" ] || { echo "FAIL: $first/calculations.wasm is missing" >&2; exit 1; }
 unset SOURCE_DATE_EPOCH
@@ -26,7 +27,7 @@ copy_sources "$copy"
 start=$(date +%s)
 (cd "$copy" &&
      cmake --preset wasm -DTOLLIMAR_BUILD_TESTS=OFF >"$work/configure.log" 2>&1 &&
-     cmake --build --preset wasm >"$work/build.log" 2>&1) || {
+     in_build_slot cmake --build --preset wasm >"$work/build.log" 2>&1) || {
     tail -n 40 "$work/configure.log" "$work/build.log" >&2
     echo "FAIL: the second build of the web files did not build" >&2
     exit 1

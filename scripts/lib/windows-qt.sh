@@ -47,6 +47,7 @@ set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")/../.."
 repo=$PWD
+source scripts/lib/build-slots.sh
 
 source_package=qt6-base
 source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -215,7 +216,7 @@ build_qt() {
     echo "windows Qt: configure and build (log: $log)" >&2
     if ! (configure_qt "$work" "$prefix" &&
           mapfile -t targets < <(wanted_targets "$work/build") && [ ${#targets[@]} -gt 0 ] &&
-          cmake --build "$work/build" -j "${TOLLIMAR_JOBS:-$(nproc)}" --target "${targets[@]}" &&
+          in_build_slot cmake --build "$work/build" -j "${TOLLIMAR_JOBS:-$(nproc)}" --target "${targets[@]}" &&
           install_wanted "$work/build") >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "FAIL: the Windows Qt did not build" >&2
