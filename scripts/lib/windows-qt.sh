@@ -85,6 +85,26 @@ qt_options=(
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
     -gif
 )
+# Classes that neither the program nor its tests use, left out of Qt where a
+# build with them left out has been seen to compile and to pass every suite
+# under Wine: Qt 6.4 (Debian 12's). Graphics view, the item widgets and
+# views beyond the plain ones, the dialogs, the docks, status bar and tool
+# boxes, undo, the ODF, Markdown and PDF writers, the system tray, shared
+# memory and semaphores, the command-line parser and the file system model
+# and watcher. (The main window stays: Widgets' removed_api.cpp includes
+# qtoolbar.h, which needs it, whatever the features.)
+unused_features=()
+if [ "${upstream_version%.*}" = 6.4 ]; then
+    unused_features=(
+        graphicsview mdiarea calendarwidget datetimeedit dial lcdnumber dockwidget toolbox
+        statusbar columnview listwidget treewidget tablewidget undocommand undostack
+        undogroup undoview textbrowser fontcombobox keysequenceedit colordialog fontdialog
+        filedialog fscompleter wizard errormessage inputdialog progressdialog splashscreen
+        systemtrayicon textodfwriter textmarkdownreader textmarkdownwriter pdf sharedmemory
+        systemsemaphore commandlineparser filesystemmodel filesystemwatcher
+    )
+fi
+qt_options+=("${unused_features[@]/#/-no-feature-}")
 
 # The folders of Qt's build that nothing here links, neither built nor
 # installed: the Windows Vista style (each executable names the plugins it
