@@ -60,6 +60,16 @@ run_part() {
     [ "$status" -eq 0 ] || [ "$status" -eq 77 ]
 }
 
+# A lane's work: parts one after the other, each given as PART STAGE
+# FUNCTION, until one fails. (errexit ends the lane there: a part must
+# never run where a caller's || or && would switch errexit off inside it.)
+run_in_turn() {
+    while [ $# -ge 3 ]; do
+        run_part "$1" "$2" "$3"
+        shift 3
+    done
+}
+
 # Waits in one lane for a part of another to end; fails unless it passed.
 await_part() {
     local part=$1 status
@@ -105,16 +115,20 @@ start_lane() {
 }
 
 # Ends every lane that still runs, with all it started: TERM first, so that
-# the scripts' own clean-up runs, then KILL for whatever is left.
+# the scripts' own clean-up runs, then, after 20 s at the most, KILL for
+# whatever is left.
 stop_lanes() {
     local pid alive=()
     for pid in "${lane_pids[@]}"; do
         kill -0 "$pid" 2>/dev/null && alive+=("$pid") && kill -TERM -- "-$pid" 2>/dev/null
     done
     [ ${#alive[@]} -gt 0 ] || return 0
-    for _ in $(seq 30); do
+    for _ in $(seq 20); do
         for pid in "${alive[@]}"; do
-            kill -0 "$pid" 2>/dev/null && continue 2
+            if kill -0 "$pid" 2>/dev/null; then
+                sleep 1
+                continue 2
+            fi
         done
         break
     done

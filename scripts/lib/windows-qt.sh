@@ -48,6 +48,7 @@ caller=$PWD
 cd "$(dirname "$0")/../.."
 repo=$PWD
 source scripts/lib/build-slots.sh
+source scripts/lib/build-parts.sh
 
 source_package=qt6-base
 source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -185,45 +186,6 @@ configure_qt() {
              -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 }
 
-# What the build folder BUILD makes by default, less the unused parts: the
-# targets of its folders' "all" rules, followed down from the top.
-wanted_targets() {
-    awk -v unused="${unused_parts[*]}" '
-        function walk(target,   count, list, i) {
-            count = split(inputs[target], list, " ")
-            for (i = 1; i <= count; i++) {
-                if (list[i] in skipped) continue
-                if (list[i] in inputs) walk(list[i])
-                else print list[i]
-            }
-        }
-        $1 == "build" && $3 == "phony" && ($2 == "all:" || $2 ~ /\/all:$/) {
-            name = substr($2, 1, length($2) - 1)
-            inputs[name] = ""
-            for (i = 4; i <= NF && $i != "|" && $i != "||"; i++) inputs[name] = inputs[name] " " $i
-        }
-        END {
-            count = split(unused, list, " ")
-            for (i = 1; i <= count; i++) skipped[list[i] "/all"] = 1
-            walk("all")
-        }' "$1/build.ninja"
-}
-
-# Installs what BUILD made, less the unused parts: each folder's own rules
-# (what cmake --install runs for all of them), but those of the unused
-# parts.
-install_wanted() {
-    local build=$1 script folder part
-    (cd "$build" && find . -name cmake_install.cmake | LC_ALL=C sort) | while read -r script; do
-        folder=${script#./}
-        folder=${folder%cmake_install.cmake}
-        for part in "${unused_parts[@]}"; do
-            [[ $folder == "$part/"* ]] && continue 2
-        done
-        cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -DCMAKE_INSTALL_CONFIG_NAME=Release -P "$build/$script" || return 1
-    done
-}
-
 # Configures, builds and installs WORK's source into PREFIX, with beside it
 # the licences, the note of the source and options (SOURCE.txt) and what the
 # notices are made from. Its log is WORK/build.log.
@@ -235,9 +197,10 @@ build_qt() {
     export SOURCE_DATE_EPOCH
     echo "windows Qt: configure and build (log: $log)" >&2
     if ! (configure_qt "$work" "$prefix" &&
-          mapfile -t targets < <(wanted_targets "$work/build") && [ ${#targets[@]} -gt 0 ] &&
+          mapfile -t targets < <(default_targets_but "$work/build" "${unused_parts[@]}") &&
+          [ ${#targets[@]} -gt 0 ] &&
           in_build_slot cmake --build "$work/build" -j "${TOLLIMAR_JOBS:-$(nproc)}" --target "${targets[@]}" &&
-          install_wanted "$work/build") >"$log" 2>&1; then
+          install_all_but "$work/build" "${unused_parts[@]}") >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "FAIL: the Windows Qt did not build" >&2
         return 1
