@@ -9,7 +9,7 @@
 # holds it to its end; the lane with the lowest TOLLIMAR_BUILD_PRIORITY
 # that waits gets the next one. Without TOLLIMAR_BUILD_SLOTS (a build run by
 # hand) a build simply runs.
-# Sourced; usage: in_build_slot COMMAND...
+# Sourced; usage: in_build_slot PROGRAM [ARGUMENTS...] (its status comes back)
 
 in_build_slot() {
     local slots=${TOLLIMAR_BUILD_SLOTS:-}
@@ -33,12 +33,7 @@ in_build_slot() {
                 if flock -n "$fd"; then
                     rm -f "$waiting"
                     exec {wait_fd}>&-
-                    # errexit holds inside the command, and its status
-                    # comes back.
-                    set +e
-                    (set -e; export TOLLIMAR_BUILD_SLOT_HELD=1; "$@")
-                    status=$?
-                    set -e
+                    TOLLIMAR_BUILD_SLOT_HELD=1 "$@" && status=0 || status=$?
                     exec {fd}>&-
                     return $status
                 fi
