@@ -10,6 +10,7 @@
 # that waits gets the next one. Without TOLLIMAR_BUILD_SLOTS (a build run by
 # hand) a build simply runs.
 # Sourced; usage: in_build_slot PROGRAM [ARGUMENTS...] (its status comes back)
+#                build_in_slot CMAKE_BUILD_ARGUMENTS...
 
 in_build_slot() {
     local slots=${TOLLIMAR_BUILD_SLOTS:-}
@@ -59,4 +60,14 @@ another_waits_first() {
         fi
     done
     return 1
+}
+
+# cmake --build with ARGUMENTS, in a build slot unless a dry run finds
+# nothing to do: bringing a built tree up to date waits for nobody.
+build_in_slot() {
+    if cmake --build "$@" -- -n 2>/dev/null | grep -q '^ninja: no work to do'; then
+        cmake --build "$@"
+    else
+        in_build_slot cmake --build "$@"
+    fi
 }

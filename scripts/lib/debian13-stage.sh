@@ -49,7 +49,7 @@ if [ "${1:-}" = --inside ]; then
     bash scripts/lib/lint.sh licences
     start=$(date +%s)
     cmake --preset release >/dev/null
-    in_build_slot cmake --build --preset release
+    build_in_slot --preset release
     echo "debian13: release build in $(($(date +%s) - start)) s"
     ctest --preset release
     bash scripts/lib/package-check.sh build/release

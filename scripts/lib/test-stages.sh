@@ -63,7 +63,7 @@ stage_licences() {
 
 build_tree() {
     cmake --preset "$1" >/dev/null
-    in_build_slot cmake --build --preset "$1"
+    build_in_slot --preset "$1"
 }
 
 stage_release() {

@@ -17,7 +17,7 @@ ensure_packages "${WEB_BUILD_PACKAGES[@]}"
 
 start=$(date +%s)
 cmake --preset wasm >/dev/null
-in_build_slot cmake --build --preset wasm
+build_in_slot --preset wasm
 llvm=$(sed -n 's/^TOLLIMAR_WASM_LLVM_VERSION:[A-Z]*=//p' build/wasm/CMakeCache.txt)
 echo "wasm: clang $llvm for wasm32-wasi, node $(node --version): built in $(($(date +%s) - start)) s"
 ctest --preset wasm

@@ -13,7 +13,7 @@ source scripts/lib/build-slots.sh
 preset=${1:-app}
 
 cmake --preset "$preset" >/dev/null
-in_build_slot cmake --build --preset "$preset" --target web-data
+build_in_slot --preset "$preset" --target web-data
 cmake --preset wasm >/dev/null
-in_build_slot cmake --build --preset wasm --target calculations
+build_in_slot --preset wasm --target calculations
 node web/build.mjs --data "build/$preset/web-data" --wasm build/wasm/web/calculations.wasm --out build/web

@@ -27,7 +27,7 @@ copy_sources "$copy"
 start=$(date +%s)
 (cd "$copy" &&
      cmake --preset wasm -DTOLLIMAR_BUILD_TESTS=OFF >"$work/configure.log" 2>&1 &&
-     in_build_slot cmake --build --preset wasm >"$work/build.log" 2>&1) || {
+     build_in_slot --preset wasm >"$work/build.log" 2>&1) || {
     tail -n 40 "$work/configure.log" "$work/build.log" >&2
     echo "FAIL: the second build of the web files did not build" >&2
     exit 1

@@ -199,7 +199,7 @@ build_qt() {
     if ! (configure_qt "$work" "$prefix" &&
           mapfile -t targets < <(default_targets_but "$work/build" "${unused_parts[@]}") &&
           [ ${#targets[@]} -gt 0 ] &&
-          in_build_slot cmake --build "$work/build" -j "${TOLLIMAR_JOBS:-$(nproc)}" --target "${targets[@]}" &&
+          build_in_slot "$work/build" -j "${TOLLIMAR_JOBS:-$(nproc)}" --target "${targets[@]}" &&
           install_all_but "$work/build" "${unused_parts[@]}") >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "FAIL: the Windows Qt did not build" >&2
