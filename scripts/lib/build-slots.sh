@@ -62,12 +62,24 @@ another_waits_first() {
     return 1
 }
 
-# cmake --build with ARGUMENTS, in a build slot unless a dry run finds
-# nothing to do: bringing a built tree up to date waits for nobody.
+# cmake --build with ARGUMENTS (--preset NAME or a build folder first), in
+# a build slot unless this run has built that whole tree already: bringing a
+# built tree up to date waits for nobody. (A dry run cannot tell: with
+# CMake's globs it plans a configure and nothing after it.)
 build_in_slot() {
-    if cmake --build "$@" -- -n 2>/dev/null | grep -q '^ninja: no work to do'; then
-        cmake --build "$@"
+    local slots=${TOLLIMAR_BUILD_SLOTS:-} tree marker
+    if [ "$1" = --preset ]; then
+        tree=build/${2:-}  # where every preset of the project builds
     else
-        in_build_slot cmake --build "$@"
+        tree=$1
+    fi
+    marker=$slots/built-$(realpath -m "$tree" | sha256sum | cut -c1-16)
+    if [ -n "$slots" ] && [ -f "$marker" ]; then
+        cmake --build "$@"
+        return
+    fi
+    in_build_slot cmake --build "$@" || return
+    if [ -n "$slots" ] && [[ " $* " != *" --target "* ]]; then
+        : >"$marker"
     fi
 }

@@ -5,8 +5,8 @@
 # Build slots: builds in one slot never overlap, the lane with the lower
 # priority number that waits goes first, a build's failure comes back as
 # its status and frees its slot, a build inside a build takes no second
-# slot, a waiter that died holds nobody up, a tree with nothing to build
-# waits for no slot, and without slots a build simply runs.
+# slot, a waiter that died holds nobody up, a tree that the run has built
+# whole waits for no slot, and without slots a build simply runs.
 source "$(dirname "$0")/check.sh"
 source "$source_dir/scripts/lib/build-slots.sh"
 command -v flock >/dev/null || { echo "SKIPPED: no flock here"; exit 77; }
@@ -59,29 +59,29 @@ TOLLIMAR_BUILD_PRIORITY=4 timeout 20 bash -c "source '$source_dir/scripts/lib/bu
     status=0 || status=$?
 expect_equal "a dead waiter holds nobody up" "0 begin after-a-dead-waiter" "$status $(head -n1 "$record")"
 
-# A tree with nothing to build waits for no slot; one with work to do does.
+# A tree that this run has built whole is brought up to date without
+# waiting for the slot; one it has not, or only some targets of, waits.
 if command -v cmake >/dev/null && command -v ninja >/dev/null; then
     mkdir -p "$scratch/project"
     printf 'cmake_minimum_required(VERSION 3.25)\nproject(p NONE)\nadd_custom_command(OUTPUT made COMMAND ${CMAKE_COMMAND} -E touch made)\nadd_custom_target(made_once ALL DEPENDS made)\n' \
         >"$scratch/project/CMakeLists.txt"
     cmake -G Ninja -S "$scratch/project" -B "$scratch/tree" >/dev/null
-    flock "$TOLLIMAR_BUILD_SLOTS/slot-1" sleep 30 &
-    holder=$!
-    sleep 0.5
-    timeout 4 bash -c "source '$source_dir/scripts/lib/build-slots.sh'; build_in_slot '$scratch/tree'" >/dev/null &&
-        status=0 || status=$?
-    expect_equal "a tree with work to do waits for the slot" 124 "$status"
-    kill "$holder"
-    wait "$holder" 2>/dev/null || true
-    cmake --build "$scratch/tree" >/dev/null
-    flock "$TOLLIMAR_BUILD_SLOTS/slot-1" sleep 30 &
-    holder=$!
-    sleep 0.5
-    timeout 10 bash -c "source '$source_dir/scripts/lib/build-slots.sh'; build_in_slot '$scratch/tree'" >/dev/null &&
-        status=0 || status=$?
-    expect_equal "a built tree waits for no slot" 0 "$status"
-    kill "$holder"
-    wait "$holder" 2>/dev/null || true
+    # Builds with the slot held by another for 30 s: 124 when it waited.
+    while_held() {
+        (exec 9>>"$TOLLIMAR_BUILD_SLOTS/slot-1"; flock 9; sleep 30 9>&-) >/dev/null 2>&1 &
+        local holder=$! status
+        sleep 0.5
+        timeout 4 bash -c "source '$source_dir/scripts/lib/build-slots.sh'; build_in_slot $*" >/dev/null &&
+            status=0 || status=$?
+        kill "$holder"
+        wait "$holder" 2>/dev/null || true
+        echo "$status"
+    }
+    expect_equal "a tree not built in this run waits" 124 "$(while_held "'$scratch/tree'")"
+    build_in_slot "$scratch/tree" --target made_once >/dev/null
+    expect_equal "a tree built only in part waits" 124 "$(while_held "'$scratch/tree'")"
+    build_in_slot "$scratch/tree" >/dev/null
+    expect_equal "a tree built whole waits for no slot" 0 "$(while_held "'$scratch/tree'")"
 fi
 
 # Without slots a build simply runs.
