@@ -13,6 +13,7 @@
 #include "ui/Identity.h"
 #include "ui/Portal.h"
 #include "ui/controls/RecoveryTip.h"
+#include "ui/form/AccessibleName.h"
 #include "ui/windows/Calculation.h"
 #include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -113,7 +115,7 @@ std::string ColourText(Rgb colour) {
     return text;
 }
 
-std::string ControlJson(const ControlDef& row) {
+std::string ControlJson(std::span<const ControlDef> controls, const ControlDef& row) {
     const bool bindsSomething = row.kind == Kind::Button || row.kind == Kind::TransparentLabel;
     const std::string_view handler = HandlerName(row.handler);
     if (bindsSomething && row.handler != nullptr && handler.empty()) {
@@ -131,7 +133,16 @@ std::string ControlJson(const ControlDef& row) {
     json += std::string(", \"visible\": ") + (row.visible ? "true" : "false");
     json += ", \"colour\": " + Quoted(ColourText(row.colour));
     json += ", \"handler\": " + (handler.empty() ? std::string("null") : Quoted(handler));
-    json += ", \"accessibleName\": " + Quoted(row.accessibleName);
+    json += ", \"accessibleName\": " + Quoted(AccessibleName(controls, row));
+    json += ", \"namedBy\": [";
+    const char* comma = "";
+    for (const std::string_view label : {row.rowLabel, row.label}) {
+        if (label.empty())
+            continue;
+        json += comma + Quoted(label);
+        comma = ", ";
+    }
+    json += "]";
     json += ", \"page\": " + std::to_string(row.page);
     json += ", \"fit\": " + Quoted(FitName(row.fit));
     json += ", \"defaultButton\": " + Quoted(row.defaultButton);
@@ -147,7 +158,7 @@ std::string WindowJson(const WindowDef& window) {
     json += ", \"controls\": [";
     const char* separator = "\n      ";
     for (const ControlDef& row : window.controls) {
-        json += separator + ControlJson(row);
+        json += separator + ControlJson(window.controls, row);
         separator = ",\n      ";
     }
     return json + "]}";
