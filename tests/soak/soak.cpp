@@ -82,19 +82,8 @@ void Click(const ui::Window& window, std::string_view button) {
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-// A button of a window's table and the calculation it runs.
-struct Calculator {
-    std::string_view button;
-    const calc::CalculationDef& calculation;
-};
-
-std::vector<Calculator> Calculators(const ui::WindowDef& definition) {
-    std::vector<Calculator> found;
-    for (const ui::ControlDef& row : definition.controls)
-        if (const calc::CalculationDef* calculation = ui::windows::CalculationOf(row.handler))
-            found.push_back({row.name, *calculation});
-    return found;
-}
+using ui::windows::Calculator;
+using ui::windows::Calculators;
 
 // Clicks the calculator's button and holds every field it declares it
 // writes to what the calculation gives in memory, run on the texts the
@@ -107,9 +96,9 @@ void ClickAndCompare(ui::Window& window, const Calculator& calculator) {
     for (const calc::FieldWrite& write : calculation.writes)
         memory.type(*write.field, window.text(*write.field));
     calculation.run(memory);
-    Click(window, calculator.button);
+    Click(window, calculator.row.name);
     const std::string where = std::string(window.definition().name) + " " +
-                              std::string(calculator.button) + " (" +
+                              std::string(calculator.row.name) + " (" +
                               std::string(calculation.name) + "): ";
     for (const calc::FieldWrite& write : calculation.writes) {
         const std::string text = Edit(window, *write.field)->text().toStdString();

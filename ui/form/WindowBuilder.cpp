@@ -9,6 +9,7 @@
 #include "ui/controls/TransparentLabel.h"
 #include "ui/controls/WrapLabel.h"
 #include "ui/form/AccessibleName.h"
+#include "ui/form/Place.h"
 #include "ui/form/TableCheck.h"
 #include "ui/look/Look.h"
 #include "ui/platform/Text.h"
@@ -207,17 +208,8 @@ QWidget* MakeControl(Window& window, const ControlDef& row) {
 
 // Where a row lies in the window's client area, from the table alone.
 QRect AbsoluteRect(const WindowDef& definition, const ControlDef& row) {
-    QRect rect(row.left, row.top, row.width, row.height);
-    std::string_view container = row.container;
-    while (!container.empty()) {
-        const auto found = std::find_if(definition.controls.begin(), definition.controls.end(),
-                                        [&](const ControlDef& c) { return c.name == container; });
-        if (found == definition.controls.end())
-            break;
-        rect.translate(found->left, found->top);
-        container = found->container;
-    }
-    return rect;
+    const Place place = PlaceInWindow(definition.controls, row);
+    return {place.left, place.top, place.width, place.height};
 }
 
 // Tab goes through the visible edit boxes and buttons in reading order: line

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace ui::windows {
 
@@ -33,6 +34,21 @@ inline const calc::CalculationDef* CalculationOf(Handler handler) {
         return found;
     };
     return find(std::make_index_sequence<calc::AllCalculations.size()>());
+}
+
+// A row of a window's table that runs a calculation, with its declaration.
+struct Calculator {
+    const ControlDef& row;
+    const calc::CalculationDef& calculation;
+};
+
+// The window's calculators in the order of its table.
+inline std::vector<Calculator> Calculators(const WindowDef& window) {
+    std::vector<Calculator> found;
+    for (const ControlDef& row : window.controls)
+        if (const calc::CalculationDef* calculation = CalculationOf(row.handler))
+            found.push_back({row, *calculation});
+    return found;
 }
 
 } // namespace ui::windows
