@@ -244,7 +244,7 @@ TEST_F(MainWindowLayout, GroupBoxFrameLinesStandAlikeWithAndWithoutTheSkin) {
     }
 }
 
-TEST_F(MainWindowLayout, TwelvePixelTextFitsInsideEveryVisibleEditBox) {
+TEST_F(MainWindowLayout, ALineOfTextFitsInsideEveryVisibleEditBox) {
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!edit->isVisible())
             continue;
