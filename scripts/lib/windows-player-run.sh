@@ -9,14 +9,18 @@
 # driven with real X key and mouse events; then tollimar.exe alone in an
 # empty folder beside it, the same way, and once more at 144 DPI, where the
 # main window must be 1.5 times as large with every caption whole.
-# Usage: scripts/lib/windows-player-run.sh ZIP FOLDER SCRATCH IDENTITY
-# (IDENTITY: identity.sh of the Windows build tree)
+# Usage: scripts/lib/windows-player-run.sh ZIP FOLDER SCRATCH IDENTITY PLACES
+# (IDENTITY: identity.sh of the Windows build tree; PLACES: what the Windows
+# build's window-places writes, tools/places/WindowPlaces.cpp)
 set -euo pipefail
 zip=$1
 folder=$2
 scratch=$3
 # skin_file and title, as the build configured them.
 source "$4"
+# Where the main window's table puts its controls, and what the recovery-time
+# calculation reads from the player and writes.
+source "$5"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 skin_ground="#EEF1F6"
@@ -25,6 +29,18 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# The control of the main window that runs each handler pressed here.
+for handler in CalculateRecoveryTime OpenAuthorWindow ExitProgram; do
+    [ -n "${MainWindow_runs[$handler]:-}" ] || fail "no control of the main window runs $handler ($5)"
+done
+calculate=${MainWindow_runs[CalculateRecoveryTime]}
+author=${MainWindow_runs[OpenAuthorWindow]}
+exit_control=${MainWindow_runs[ExitProgram]}
+# The two texts of the worked example go into the calculation's inputs in
+# turn; the hours are the last field it writes.
+[ ${#CalculateRecoveryTime_inputs[@]} -gt 0 ] || fail "CalculateRecoveryTime reads no input ($5)"
+hours=${CalculateRecoveryTime_writes[-1]}
 
 mkdir -p "$folder"
 cmake -E chdir "$folder" cmake -E tar xf "$zip"
@@ -84,6 +100,14 @@ click_at() {
     local x y w h
     read -r x y w h < <(geometry "$1")
     xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+# A real click in the middle of a control of the main window, where its
+# table puts it.
+click_control() {
+    local x y
+    read -r x y <<<"${MainWindow_centre[$1]}"
+    click_at "$main" "$x" "$y"
 }
 
 shot() {
@@ -154,25 +178,26 @@ play() {
     echo "skin ground $skin_ground covers $share of the main window"
     awk -v s="$share" 'BEGIN { exit !(s > 0.3) }' || fail "the skin's window colour does not show"
 
-    # 600 and 100 typed with real key events, 按钮1 clicked, 编辑框3 read back
-    # through the clipboard. Client-area points of the fields and buttons follow
-    # from the main window's table (group box origin plus the control's centre).
-    click_at "$main" 84 29
-    xdotool type --delay 60 600
-    click_at "$main" 188 29
-    xdotool type --delay 60 100
-    click_at "$main" 360 27
+    # 600 and 100 typed with real key events into the recovery-time inputs,
+    # its button clicked, the hours read back through the clipboard; each
+    # pressed in its middle, where the main window's table puts it.
+    local typed=(600 100) at=0 input
+    for input in "${CalculateRecoveryTime_inputs[@]}"; do
+        click_control "$input"
+        xdotool type --delay 60 "${typed[$((at++ % ${#typed[@]}))]}"
+    done
+    click_control "$calculate"
     sleep 0.5
-    click_at "$main" 288 29
+    click_control "$hours"
     xdotool key --delay 80 ctrl+a ctrl+c
     sleep 0.5
     local result
     result=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
-    echo "编辑框3 reads \"$result\""
-    [ "$result" = "5.208333333333333" ] || fail "600 / 100 gave \"$result\" in 编辑框3"
+    echo "$hours reads \"$result\""
+    [ "$result" = "5.208333333333333" ] || fail "600 / 100 gave \"$result\" in $hours"
 
     # 作者资料 opens the author window; its picture moves.
-    click_at "$main" 349 141
+    click_control "$author"
     local author
     author=$(wait_for_window "作者资料" 30) || fail "作者资料 opened no author window"
     sleep 1
@@ -189,7 +214,9 @@ play() {
     echo "the author picture changed in $changed pixels within 3 s"
     [ "${changed%%.*}" -gt 100 ] 2>/dev/null || fail "the author picture did not change between the screenshots"
 
-    quit_program 355 204
+    local exit_x exit_y
+    read -r exit_x exit_y <<<"${MainWindow_centre[$exit_control]}"
+    quit_program "$exit_x" "$exit_y"
     [ ! -e "$program_dir/$skin_file" ] || fail "$skin_file is left beside tollimar.exe"
 }
 
@@ -226,7 +253,9 @@ captions_whole() {
     done < <(convert "$small" -negate -morphology Dilate Rectangle:7x3 -negate \
                  -define connected-components:verbose=true -define connected-components:area-threshold=8 \
                  -connected-components 4 null: | awk '$NF == "gray(0)" { print $2, $4 }')
-    [ "$checked" -ge 20 ] || fail "only $checked captions found in the 96-DPI main window"
+    # A few captions stand close enough to be taken as one run of text.
+    [ "$checked" -ge $((MainWindow_captions / 2)) ] ||
+        fail "only $checked captions found in the 96-DPI main window, of its $MainWindow_captions"
     echo "$checked captions whole at 144 DPI"
 }
 
@@ -258,4 +287,5 @@ awk -v a="$w96" -v b="$h96" -v c="$w" -v d="$h" \
     'BEGIN { dw = c - 1.5 * a; dh = d - 1.5 * b; exit !(dw * dw <= 16 && dh * dh <= 16) }' ||
     fail "the main window at 144 DPI is ${w}x${h}, not 1.5 times ${w96}x${h96}"
 captions_whole "$scratch/main-alone.png" "$scratch/main-144.png"
-quit_program $((355 * 3 / 2)) $((204 * 3 / 2))
+read -r exit_x exit_y <<<"${MainWindow_centre[$exit_control]}"
+quit_program $((exit_x * 3 / 2)) $((exit_y * 3 / 2))

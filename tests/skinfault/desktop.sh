@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tollimar developers
 # SPDX-License-Identifier: MIT
 #
-# Usage: desktop.sh PROGRAM IDENTITY   (IDENTITY: identity.sh of the build tree)
+# Usage: desktop.sh PROGRAM IDENTITY PLACES   (identity.sh and places.sh of the
+# build tree)
 # Runs the program itself, copied into a folder of its own, under a fresh X
 # server without a window manager, as a minimal desktop or a kiosk has it:
 # - with no session bus, as the user running the test and as an unprivileged
@@ -25,6 +26,14 @@ program="$(realpath "$1")"
 # app_id, skin_file and title, as the build configured them.
 source "$2"
 skin="$skin_file"
+# Where the main window's table puts the control that runs ExitProgram (退出).
+source "$3"
+exit_control="${MainWindow_runs[ExitProgram]:-}"
+if [ -z "$exit_control" ]; then
+    echo "FAIL: no control of MainWindow runs ExitProgram ($3)"
+    exit 1
+fi
+read -r exit_x exit_y <<<"${MainWindow_centre[$exit_control]}"
 work="$(mktemp -d /tmp/tollimar-desktop.XXXXXX)"
 chmod 755 "$work"
 bus_pid=
@@ -62,7 +71,8 @@ main_window() { xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' |
 
 # Starts the program (with any command in front of it, and the environment
 # that the caller set up), waits for its window, ends it the way named
-# (exit: a click on 退出; destroy: its native window destroyed) and checks
+# (exit: a click on 退出, in the middle of the control that runs ExitProgram;
+# destroy: its native window destroyed) and checks
 # that it ended by itself, leaving nothing behind.
 run_case() {
     local how="$1"; shift
@@ -93,8 +103,7 @@ run_case() {
     # Let the start-up finish whatever it does after the first frame.
     sleep 0.5
     if [ "$how" = exit ]; then
-        # 按钮5 "退出" lies at 319, 188 and is 72 x 32 pixels.
-        xdotool mousemove --window "$window" 355 204 click 1
+        xdotool mousemove --window "$window" "$exit_x" "$exit_y" click 1
     else
         xdotool windowclose "$window"
     fi

@@ -15,7 +15,7 @@
 #include "ui/controls/RecoveryTip.h"
 #include "ui/form/AccessibleName.h"
 #include "ui/windows/Calculation.h"
-#include "ui/windows/WindowActions.h"
+#include "ui/windows/HandlerNames.h"
 #include "ui/windows/Windows.h"
 
 #include <cstdio>
@@ -28,32 +28,6 @@
 namespace {
 
 using namespace ui;
-
-// The handlers the page offers, by the name the web bridge and the page use.
-// Handlers that do nothing (a picture press, a page change) are not named.
-struct NamedHandler {
-    Handler handler;
-    std::string_view name;
-};
-const NamedHandler Handlers[] = {
-    {windows::Calculation<calc::CalculateRecoveryTime>, "CalculateRecoveryTime"},
-    {windows::Calculation<calc::CalculateGemSynthesis>, "CalculateGemSynthesis"},
-    {windows::Calculation<calc::ClearMainFields>, "ClearMainFields"},
-    {windows::Calculation<calc::CalculateGemBatch>, "CalculateGemBatch"},
-    {windows::Calculation<calc::ClearBatchFields>, "ClearBatchFields"},
-    {windows::OpenBatchWindow, "OpenBatchWindow"},
-    {windows::OpenFurnitureWindow, "OpenFurnitureWindow"},
-    {windows::OpenAuthorWindow, "OpenAuthorWindow"},
-    {windows::ExitProgram, "ExitProgram"},
-    {OpenPortalAddress, "OpenPortalAddress"},
-};
-
-std::string_view HandlerName(Handler handler) {
-    for (const NamedHandler& named : Handlers)
-        if (named.handler == handler)
-            return named.name;
-    return {};
-}
 
 std::string_view KindName(Kind kind) {
     switch (kind) {
@@ -117,7 +91,9 @@ std::string ColourText(Rgb colour) {
 
 std::string ControlJson(std::span<const ControlDef> controls, const ControlDef& row) {
     const bool bindsSomething = row.kind == Kind::Button || row.kind == Kind::TransparentLabel;
-    const std::string_view handler = HandlerName(row.handler);
+    // By the name the web bridge and the page use; none for a handler that
+    // does nothing the page offers (a picture press, a page change).
+    const std::string_view handler = windows::HandlerName(row.handler);
     if (bindsSomething && row.handler != nullptr && handler.empty()) {
         std::fprintf(stderr, "web-tables: %.*s binds a handler the page does not know\n",
                      static_cast<int>(row.name.size()), row.name.data());
