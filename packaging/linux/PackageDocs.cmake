@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # What a Debian package keeps in /usr/share/doc and /usr/share/man besides the
 # licence: the changelog, made from the metainfo's releases at build time,
-# and the manual page in English and Simplified Chinese, both compressed as
-# Debian's tools expect (gzip -9n, no name and no time inside).
+# and the manual page in English and Simplified Chinese, both with the
+# windows' captions filled in and compressed as Debian's tools expect
+# (gzip -9n, no name and no time inside).
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${changelog}
@@ -29,7 +30,7 @@ foreach(language IN ITEMS en zh_CN)
     set(template tollimar.${language}.1.in)
   endif()
   set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${page_dir}/tollimar.1)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/${template} ${page} @ONLY)
+  tollimar_captioned_file(${CMAKE_CURRENT_LIST_DIR}/${template} ${page})
   add_custom_command(
     OUTPUT ${page}.gz
     COMMAND gzip -9nkf ${page}
