@@ -37,6 +37,7 @@ done
 calculate=${MainWindow_runs[CalculateRecoveryTime]}
 author=${MainWindow_runs[OpenAuthorWindow]}
 exit_control=${MainWindow_runs[ExitProgram]}
+exit_caption=${MainWindow_caption[$exit_control]:-$exit_control}
 # The two texts of the worked example go into the calculation's inputs in
 # turn; the hours are the last field it writes.
 [ ${#CalculateRecoveryTime_inputs[@]} -gt 0 ] || fail "CalculateRecoveryTime reads no input ($5)"
@@ -137,7 +138,7 @@ start_program() {
     sleep 1
 }
 
-# Clicks 退出 at the client point $1,$2 of the main window: the program ends
+# Clicks the exit button at the client point $1,$2 of the main window: the program ends
 # with exit code 0, and nothing of it keeps running.
 quit_program() {
     click_at "$main" "$1" "$2"
@@ -146,21 +147,21 @@ quit_program() {
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after 退出"
+    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after $exit_caption"
     wait "$program_pid" || status=$?
-    [ "$status" -eq 0 ] || { cat "$scratch/program.log" >&2; fail "退出 ended the program with exit code $status"; }
+    [ "$status" -eq 0 ] || { cat "$scratch/program.log" >&2; fail "$exit_caption ended the program with exit code $status"; }
     if xdotool search --name "^$title\$" >/dev/null 2>&1; then
-        fail "the main window is still there after 退出"
+        fail "the main window is still there after $exit_caption"
     fi
     # The prefix's server ends only once its last process has: nothing of the
     # program, and no helper it started, is left.
     timeout 30 "$wineserver" -w || fail "processes in the Wine prefix outlive the program"
-    echo "退出 ended the program with exit code 0; nothing left running"
+    echo "$exit_caption ended the program with exit code 0; nothing left running"
 }
 
 # A player's session with the program at the Windows path $1 in the folder
 # $2: the skin, a calculation typed and read back, the author window's
-# picture moving, and 退出. The main window as it first showed is left in
+# picture moving, and the exit button. The main window as it first showed is left in
 # $scratch/main-$3.png and its size in $scratch/main-$3.size.
 play() {
     local exe_windows=$1 program_dir=$2 name=$3
@@ -196,16 +197,17 @@ play() {
     echo "$hours reads \"$result\""
     [ "$result" = "5.208333333333333" ] || fail "600 / 100 gave \"$result\" in $hours"
 
-    # 作者资料 opens the author window; its picture moves.
+    # The author button opens the author window; its picture moves.
     click_control "$author"
-    local author
-    author=$(wait_for_window "作者资料" 30) || fail "作者资料 opened no author window"
+    local author_window
+    author_window=$(wait_for_window "$AuthorWindow_title" 30) ||
+        fail "${MainWindow_caption[$author]:-$author} opened no window titled $AuthorWindow_title"
     sleep 1
     shot "$scratch/author-1.png"
     sleep 3
     shot "$scratch/author-2.png"
     local ax ay aw ah
-    read -r ax ay aw ah < <(geometry "$author")
+    read -r ax ay aw ah < <(geometry "$author_window")
     for n in 1 2; do
         convert "$scratch/author-$n.png" -crop "${aw}x${ah}+${ax}+${ay}" +repage "$scratch/picture-$n.png"
     done

@@ -195,7 +195,7 @@ TEST(GemSynthesisSteps, LaterStepsWorkFromTheFieldsAsWritten) {
     }
 }
 
-// Every field the header lists for 清空, in its order, reads nothing, and
+// Every field the header lists for the clear, in its order, reads nothing, and
 // leaves every other field of the calculators as it was.
 TEST(ClearMainFields, EmptiesTheListedFieldsInOrderAndNothingElse) {
     using calc::main_window::CalculatedFields;

@@ -7,9 +7,9 @@
 # Runs the program itself, copied into a folder of its own, under a fresh X
 # server without a window manager, as a minimal desktop or a kiosk has it:
 # - with no session bus, as the user running the test and as an unprivileged
-#   user without a home (user 65534 when that is root): the window shows, 退出
-#   ends the program, and nothing that it started is left running (the D-Bus
-#   library would otherwise launch a bus that outlives it);
+#   user without a home (user 65534 when that is root): the window shows, the
+#   exit button ends the program, and nothing that it started is left running
+#   (the D-Bus library would otherwise launch a bus that outlives it);
 # - with a session bus: the program still joins it (accessibility needs it);
 # - with its main window's native window destroyed from outside (as
 #   `xdotool windowclose` does): the program ends.
@@ -26,7 +26,8 @@ program="$(realpath "$1")"
 # app_id, skin_file and title, as the build configured them.
 source "$2"
 skin="$skin_file"
-# Where the main window's table puts the control that runs ExitProgram (退出).
+# Where the main window's table puts the control that runs ExitProgram, and
+# its caption.
 source "$3"
 exit_control="${MainWindow_runs[ExitProgram]:-}"
 if [ -z "$exit_control" ]; then
@@ -34,6 +35,7 @@ if [ -z "$exit_control" ]; then
     exit 1
 fi
 read -r exit_x exit_y <<<"${MainWindow_centre[$exit_control]}"
+exit_caption=${MainWindow_caption[$exit_control]:-$exit_control}
 work="$(mktemp -d /tmp/tollimar-desktop.XXXXXX)"
 chmod 755 "$work"
 bus_pid=
@@ -71,7 +73,7 @@ main_window() { xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' |
 
 # Starts the program (with any command in front of it, and the environment
 # that the caller set up), waits for its window, ends it the way named
-# (exit: a click on 退出, in the middle of the control that runs ExitProgram;
+# (exit: a click in the middle of the control that runs ExitProgram;
 # destroy: its native window destroyed) and checks
 # that it ended by itself, leaving nothing behind.
 run_case() {
@@ -112,7 +114,7 @@ run_case() {
         sleep 0.02
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "the program still runs 5 s after its window was $([ "$how" = exit ] && echo "closed with 退出" || echo destroyed)"
+        fail "the program still runs 5 s after its window was $([ "$how" = exit ] && echo "closed with $exit_caption" || echo destroyed)"
         kill "$pid" 2>/dev/null
     fi
     wait "$pid"

@@ -99,7 +99,7 @@ TEST_F(MainWindowLayout, EveryRowIsOneWidgetOfItsKindUnderItsName) {
 }
 
 // The fields header and the table agree on which fields show: what the
-// player types in and 清空 empties is shown, and what shows is emptied; a
+// player types in and the clear button empties is shown, and what shows is emptied; a
 // field that does not show is a scratch field, which a calculation writes
 // before it reads it.
 TEST_F(MainWindowLayout, TheFieldsThatShowAreTheInputsAndResultsThatClearEmpties) {
@@ -118,8 +118,8 @@ TEST_F(MainWindowLayout, TheFieldsThatShowAreTheInputsAndResultsThatClearEmpties
         SCOPED_TRACE(std::string(row->name));
         const bool cleared =
             std::find(ClearedFields.begin(), ClearedFields.end(), row->name) != ClearedFields.end();
-        EXPECT_EQ(cleared, row->visible)
-            << (row->visible ? "shows, but 清空 leaves it" : "is hidden, but 清空 empties it");
+        EXPECT_EQ(cleared, row->visible) << (row->visible ? "shows, but the clear leaves it"
+                                                          : "is hidden, but the clear empties it");
         if (!row->visible) {
             EXPECT_TRUE(written.contains(row->name)) << "hidden, but no calculation writes it";
         }

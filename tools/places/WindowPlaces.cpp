@@ -48,8 +48,9 @@ std::string WindowPlaces(const ui::WindowDef& window) {
     std::string place = "declare -gA " + name + "_place=(\n";
     std::string centre = "declare -gA " + name + "_centre=(\n";
     std::string runs = "declare -gA " + name + "_runs=(\n";
+    std::string captions = "declare -gA " + name + "_caption=(\n";
     std::set<std::string_view> named;
-    int captions = 0;
+    int captioned = 0;
     for (const ui::ControlDef& row : window.controls) {
         const ui::Place at = ui::PlaceInWindow(window.controls, row);
         const std::string key = "    [" + Quoted(row.name) + "]=";
@@ -58,10 +59,13 @@ std::string WindowPlaces(const ui::WindowDef& window) {
         const std::string_view handler = ui::windows::HandlerName(row.handler);
         if (!handler.empty() && named.insert(handler).second)
             runs += "    [" + Quoted(handler) + "]=" + Quoted(row.name) + "\n";
-        captions += row.visible && !row.caption.empty() && row.kind != ui::Kind::PictureBox;
+        const bool hasCaption = !row.caption.empty() && row.kind != ui::Kind::PictureBox;
+        if (hasCaption && row.fit != ui::Fit::CellGrid)
+            captions += key + Quoted(row.caption) + "\n";
+        captioned += row.visible && hasCaption;
     }
-    return place + ")\n" + centre + ")\n" + runs + ")\n" + name +
-           "_captions=" + std::to_string(captions) + "\n";
+    return name + "_title=" + Quoted(window.caption) + "\n" + place + ")\n" + centre + ")\n" +
+           runs + ")\n" + captions + ")\n" + name + "_captions=" + std::to_string(captioned) + "\n";
 }
 
 std::string CalculationFields(const calc::CalculationDef& calculation) {
@@ -79,9 +83,11 @@ std::string Document() {
     std::string out =
         "# Written by the build from the window tables (tools/places/WindowPlaces.cpp); not\n"
         "# by hand. For each window W:\n"
+        "#   W_title, its title,\n"
         "#   W_place[control]=\"left top width height\" in W's client area,\n"
         "#   W_centre[control]=\"x y\", the middle of it,\n"
         "#   W_runs[handler]=control, the first control that runs the handler,\n"
+        "#   W_caption[control], the caption of each control that has one,\n"
         "#   W_captions, how many of its shown controls have a caption;\n"
         "# for each calculation C, C_inputs: what the player types in, and C_writes:\n"
         "# every field it writes, in step order.\n";
