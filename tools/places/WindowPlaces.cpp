@@ -36,47 +36,88 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
+// The text is built by appending alone: GCC 12 at -O3 warns wrongly about
+// strings that a sum of a literal and a string inserts at their front.
 std::string Numbers(std::initializer_list<int> numbers) {
     std::string out;
-    for (const int number : numbers)
-        out += (out.empty() ? "" : " ") + std::to_string(number);
+    for (const int number : numbers) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(number);
+    }
     return Quoted(out);
 }
 
+// One entry of an associative array: [key]=value.
+void Entry(std::string& array, std::string_view key, const std::string& value) {
+    array += "    [";
+    array += Quoted(key);
+    array += "]=";
+    array += value;
+    array += '\n';
+}
+
+// name=value, a line of its own.
+void Assignment(std::string& into, const std::string& name, const std::string& value) {
+    into += name;
+    into += '=';
+    into += value;
+    into += '\n';
+}
+
+std::string Array(std::string_view window, std::string_view what, const std::string& entries) {
+    std::string array = "declare -gA ";
+    array += window;
+    array += what;
+    array += "=(\n";
+    array += entries;
+    array += ")\n";
+    return array;
+}
+
 std::string WindowPlaces(const ui::WindowDef& window) {
-    const std::string name(window.name);
-    std::string place = "declare -gA " + name + "_place=(\n";
-    std::string centre = "declare -gA " + name + "_centre=(\n";
-    std::string runs = "declare -gA " + name + "_runs=(\n";
-    std::string captions = "declare -gA " + name + "_caption=(\n";
+    std::string place, centre, runs, captions;
     std::set<std::string_view> named;
     int captioned = 0;
     for (const ui::ControlDef& row : window.controls) {
         const ui::Place at = ui::PlaceInWindow(window.controls, row);
-        const std::string key = "    [" + Quoted(row.name) + "]=";
-        place += key + Numbers({at.left, at.top, at.width, at.height}) + "\n";
-        centre += key + Numbers({at.centreX(), at.centreY()}) + "\n";
+        Entry(place, row.name, Numbers({at.left, at.top, at.width, at.height}));
+        Entry(centre, row.name, Numbers({at.centreX(), at.centreY()}));
         const std::string_view handler = ui::windows::HandlerName(row.handler);
         if (!handler.empty() && named.insert(handler).second)
-            runs += "    [" + Quoted(handler) + "]=" + Quoted(row.name) + "\n";
+            Entry(runs, handler, Quoted(row.name));
         const bool hasCaption = !row.caption.empty() && row.kind != ui::Kind::PictureBox;
         if (hasCaption && row.fit != ui::Fit::CellGrid)
-            captions += key + Quoted(row.caption) + "\n";
+            Entry(captions, row.name, Quoted(row.caption));
         captioned += row.visible && hasCaption;
     }
-    return name + "_title=" + Quoted(window.caption) + "\n" + place + ")\n" + centre + ")\n" +
-           runs + ")\n" + captions + ")\n" + name + "_captions=" + std::to_string(captioned) + "\n";
+    const std::string name(window.name);
+    std::string out;
+    Assignment(out, name + "_title", Quoted(window.caption));
+    out += Array(name, "_place", place);
+    out += Array(name, "_centre", centre);
+    out += Array(name, "_runs", runs);
+    out += Array(name, "_caption", captions);
+    Assignment(out, name + "_captions", std::to_string(captioned));
+    return out;
 }
 
 std::string CalculationFields(const calc::CalculationDef& calculation) {
+    std::string inputs = "(";
+    for (calc::FieldName input : calculation.inputs) {
+        inputs += ' ';
+        inputs += Quoted(*input);
+    }
+    std::string writes = "(";
+    for (const calc::FieldWrite& write : calculation.writes) {
+        writes += ' ';
+        writes += Quoted(*write.field);
+    }
     const std::string name(calculation.name);
-    std::string inputs = name + "_inputs=(";
-    for (calc::FieldName input : calculation.inputs)
-        inputs += " " + Quoted(*input);
-    std::string writes = name + "_writes=(";
-    for (const calc::FieldWrite& write : calculation.writes)
-        writes += " " + Quoted(*write.field);
-    return inputs + " )\n" + writes + " )\n";
+    std::string out;
+    Assignment(out, name + "_inputs", inputs + " )");
+    Assignment(out, name + "_writes", writes + " )");
+    return out;
 }
 
 std::string Document() {
