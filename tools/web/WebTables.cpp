@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
 
-// Writes the program's window tables, its names, the recovery tip's wording
-// and the gem's blue (the page's theme) as one JSON document, from which
+// Writes the program's window tables, its names, the recovery tip's wording,
+// the gem's blue (the page's theme) and the calculations' declarations (what
+// each reads and writes, CalculationsJson.h) as one JSON document, from which
 // web/build.mjs makes the web page: the page shows the desktop's own texts
 // and names its fields as the tables do, without a second copy of either.
 //
 //   web-tables <out.json>
 
+#include "CalculationsJson.h"
 #include "art/Gem.h"
 #include "calc/Calculations.h"
 #include "ui/Identity.h"
@@ -63,25 +65,7 @@ std::string_view FitName(Fit fit) {
     return {};
 }
 
-// A JSON string of UTF-8 text: quotes, backslashes and control characters
-// escaped, everything else as it is.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using webjson::Quoted;
 
 std::string ColourText(Rgb colour) {
     char text[8];
@@ -206,6 +190,7 @@ std::string DocumentJson() {
     json += ", \"slogan\": " + Quoted(portal::Slogan) + "},\n";
     json += "  \"recoveryTip\": " + RecoveryTipJson() + ",\n";
     json += "  \"themeColour\": " + Quoted(ColourText(art::DeepestBlue & 0xffffffu)) + ",\n";
+    json += "  \"calculations\": " + webjson::CalculationsJson("    ") + ",\n";
     json += "  \"windows\": [";
     const char* separator = "\n    ";
     for (const WindowDef* window : windows::All()) {
