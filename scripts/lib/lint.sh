@@ -8,6 +8,9 @@
 #   scripts/lib/lint.sh tidy <tree>    clang-tidy (.clang-tidy) over every source of ours in the
 #                                      tree's compile database, in parallel; the tree must be
 #                                      built, since the tests include what moc makes
+#   scripts/lib/lint.sh quick          format and licences, for the dev loop (the build's
+#                                      target lint): a check that cannot run here says so
+#                                      and the others still run
 # The rules hold for the versions that Debian 12 and Debian 13 ship (14 and
 # 19): both accept every option and give the same result on the same code.
 # With any other version the check exits 77, which scripts/test reports as
@@ -66,8 +69,21 @@ tidy)
         sed 's/\x1b\[[0-9;]*m//g' |
         { grep -vE '^(clang-tidy(-[0-9]+)? |\[ *[0-9]+/[0-9]+\]|Running clang-tidy for|[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
     ;;
+quick)
+    status=0
+    for check in format licences; do
+        echo "lint: $check"
+        bash "$0" "$check" && result=0 || result=$?
+        case $result in
+            0) ;;
+            77) echo "lint: $check skipped (not a version the rules are set for)" ;;
+            *) status=1 ;;
+        esac
+    done
+    exit "$status"
+    ;;
 *)
-    echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree>" >&2
+    echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree> | quick" >&2
     exit 2
     ;;
 esac
