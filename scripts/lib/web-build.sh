@@ -11,8 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 preset=${1:-app}
 
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target web-data
-cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target calculations
+# A tree that is there is built as it stands; a new one is configured first.
+for tree in "$preset" wasm; do
+    [ -f "build/$tree/CMakeCache.txt" ] || cmake --preset "$tree" >/dev/null
+done
+cmake --build "build/$preset" --target web-data
+cmake --build build/wasm --target calculations
 node web/build.mjs --data "build/$preset/web-data" --wasm build/wasm/web/calculations.wasm --out build/web
