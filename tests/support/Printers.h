@@ -7,7 +7,7 @@
 // or a QString as the text itself, "编辑框9", where GoogleTest would print
 // "\xE7\xBC\x96..." and repeat it "As Text". Bytes that are no UTF-8 keep
 // GoogleTest's escapes. Qt's places, sizes and colours print as their
-// values, QRect(8,226 144x14), where GoogleTest would dump their bytes.
+// values, QRect(1,2 30x40), where GoogleTest would dump their bytes.
 // The build puts this header first in every file of a target that links
 // GoogleTest (tests/CMakeLists.txt): a printer must be the same in every
 // file of a program, and GoogleTest's own headers print a std::string before

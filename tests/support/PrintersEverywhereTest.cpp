@@ -14,7 +14,7 @@ namespace {
 TEST(Printers, ReachEveryTestFile) {
     EXPECT_EQ(testing::PrintToString(std::string("编辑框9")), R"("编辑框9")");
     EXPECT_EQ(testing::PrintToString(QStringLiteral("编辑框9")), R"("编辑框9")");
-    EXPECT_EQ(testing::PrintToString(QRect(8, 226, 144, 14)), "QRect(8,226 144x14)");
+    EXPECT_EQ(testing::PrintToString(QRect(1, 2, 30, 40)), "QRect(1,2 30x40)");
 }
 
 } // namespace

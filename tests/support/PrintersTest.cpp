@@ -52,9 +52,9 @@ TEST(Printers, PrintQStringAsText) {
 
 // A place, a size or a colour that differs shows its value, not its bytes.
 TEST(Printers, PrintQtPlacesSizesAndColoursAsValues) {
-    EXPECT_EQ(testing::PrintToString(QPoint(8, -226)), "QPoint(8,-226)");
-    EXPECT_EQ(testing::PrintToString(QSize(399, 273)), "QSize(399x273)");
-    EXPECT_EQ(testing::PrintToString(QRect(16, 224, 144, 16)), "QRect(16,224 144x16)");
+    EXPECT_EQ(testing::PrintToString(QPoint(7, -3)), "QPoint(7,-3)");
+    EXPECT_EQ(testing::PrintToString(QSize(640, 480)), "QSize(640x480)");
+    EXPECT_EQ(testing::PrintToString(QRect(-5, 6, 70, 80)), "QRect(-5,6 70x80)");
     EXPECT_EQ(testing::PrintToString(QRect()), "QRect(0,0 0x0)");
     EXPECT_EQ(testing::PrintToString(QColor(255, 0, 0)), "QColor(#ff0000)");
     EXPECT_EQ(testing::PrintToString(QColor(0, 0, 255, 128)), "QColor(#800000ff)");
