@@ -9,6 +9,7 @@
 // the rest move at most a few bytes, or, stalling, the first call moves a
 // few bytes and every later one none; otherwise they are the system calls.
 #include "tests/support/FileBytes.h"
+#include "tests/support/ScratchFolder.h"
 #include "ui/platform/OwnFiles.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <optional>
-#include <stdlib.h>
 #include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -85,30 +85,6 @@ extern "C" ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
 
 namespace {
 
-// A folder of the test's own, named as /proc names the files open in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        char pattern[] = "/tmp/tollimar-short-transfer.XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            return;
-        if (char* real = ::realpath(pattern, nullptr)) {
-            path_ = real;
-            std::free(real);
-        }
-    }
-    ~ScratchFolder() {
-        if (!path_.empty())
-            ::rmdir(path_.c_str());
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 std::string Alphabets(std::size_t size) {
     std::string bytes;
     for (std::size_t i = 0; i < size; ++i)
@@ -116,56 +92,64 @@ std::string Alphabets(std::size_t size) {
     return bytes;
 }
 
-void Arm(const std::string& path, bool stall) {
-    armedPath = path;
-    stalling = stall;
-    calls = 0;
-    stalls = 0;
-}
+// The skin's file in a folder of the test's own; disarmed, removed and the
+// folder gone at the end.
+class ShortTransfer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = support::MakeScratchFolder("tollimar-short-transfer");
+        ASSERT_FALSE(dir_.empty());
+        path_ = dir_ + "/skin";
+    }
+    void TearDown() override {
+        armedPath.clear();
+        files_.remove(path_);
+        if (!dir_.empty())
+            ::rmdir(dir_.c_str());
+    }
 
-TEST(ShortTransfer, AFileWrittenAndReadInPiecesIsWhole) {
-    const ScratchFolder dir;
-    ASSERT_FALSE(dir.path().empty());
-    const std::string path = dir.path() + "/skin";
+    void Arm(bool stall) {
+        armedPath = path_;
+        stalling = stall;
+        calls = 0;
+        stalls = 0;
+    }
+
+    std::string dir_;
+    std::string path_;
+    ui::OwnFiles files_;
+};
+
+TEST_F(ShortTransfer, AFileWrittenAndReadInPiecesIsWhole) {
     const std::string bytes = Alphabets(1000);
-
-    ui::OwnFiles files;
-    Arm(path, false);
-    const bool written = files.write(path, bytes);
+    Arm(false);
+    const bool written = files_.write(path_, bytes);
     const int writeCalls = calls;
-    const std::optional<std::string> readBack = files.contents(path);
+    const std::optional<std::string> readBack = files_.contents(path_);
     armedPath.clear();
 
     EXPECT_TRUE(written);
     EXPECT_GT(writeCalls, static_cast<int>(2 * bytes.size() / Piece) - 2)
         << "the write did not go through the pieces";
-    EXPECT_EQ(support::ReadBytes(path), bytes);
+    EXPECT_EQ(support::ReadBytes(path_), bytes);
     EXPECT_EQ(readBack, bytes);
-    files.remove(path);
 }
 
 // A write that takes nothing (a full device) or a read that finds nothing
 // more (a file shortened under it) fails at the first such call: the write
 // leaves no file, the read gives no bytes.
-TEST(ShortTransfer, ACallThatMovesNothingEndsItAtOnce) {
-    const ScratchFolder dir;
-    ASSERT_FALSE(dir.path().empty());
-    const std::string path = dir.path() + "/skin";
+TEST_F(ShortTransfer, ACallThatMovesNothingEndsItAtOnce) {
     const std::string bytes = Alphabets(100);
-
-    ui::OwnFiles files;
-    Arm(path, true);
-    EXPECT_FALSE(files.write(path, bytes));
+    Arm(true);
+    EXPECT_FALSE(files_.write(path_, bytes));
     EXPECT_EQ(stalls, 1) << "the write went on after a call that wrote nothing";
-    EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the failed write left its file";
+    EXPECT_NE(::access(path_.c_str(), F_OK), 0) << "the failed write left its file";
 
     armedPath.clear();
-    ASSERT_TRUE(files.write(path, bytes));
-    Arm(path, true);
-    EXPECT_EQ(files.contents(path), std::nullopt);
+    ASSERT_TRUE(files_.write(path_, bytes));
+    Arm(true);
+    EXPECT_EQ(files_.contents(path_), std::nullopt);
     EXPECT_EQ(stalls, 1) << "the read went on after a call that read nothing";
-    armedPath.clear();
-    files.remove(path);
 }
 
 } // namespace
