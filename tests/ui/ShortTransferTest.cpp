@@ -97,41 +97,41 @@ std::string Alphabets(std::size_t size) {
 class ShortTransfer : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = support::MakeScratchFolder("tollimar-short-transfer");
-        ASSERT_FALSE(dir_.empty());
-        path_ = dir_ + "/skin";
+        dir = support::MakeScratchFolder("tollimar-short-transfer");
+        ASSERT_FALSE(dir.empty());
+        path = dir + "/skin";
     }
     void TearDown() override {
         armedPath.clear();
-        files_.remove(path_);
-        if (!dir_.empty())
-            ::rmdir(dir_.c_str());
+        files.remove(path);
+        if (!dir.empty())
+            ::rmdir(dir.c_str());
     }
 
-    void Arm(bool stall) {
-        armedPath = path_;
+    void arm(bool stall) {
+        armedPath = path;
         stalling = stall;
         calls = 0;
         stalls = 0;
     }
 
-    std::string dir_;
-    std::string path_;
-    ui::OwnFiles files_;
+    std::string dir;
+    std::string path;
+    ui::OwnFiles files;
 };
 
 TEST_F(ShortTransfer, AFileWrittenAndReadInPiecesIsWhole) {
     const std::string bytes = Alphabets(1000);
-    Arm(false);
-    const bool written = files_.write(path_, bytes);
+    arm(false);
+    const bool written = files.write(path, bytes);
     const int writeCalls = calls;
-    const std::optional<std::string> readBack = files_.contents(path_);
+    const std::optional<std::string> readBack = files.contents(path);
     armedPath.clear();
 
     EXPECT_TRUE(written);
     EXPECT_GT(writeCalls, static_cast<int>(2 * bytes.size() / Piece) - 2)
         << "the write did not go through the pieces";
-    EXPECT_EQ(support::ReadBytes(path_), bytes);
+    EXPECT_EQ(support::ReadBytes(path), bytes);
     EXPECT_EQ(readBack, bytes);
 }
 
@@ -140,15 +140,15 @@ TEST_F(ShortTransfer, AFileWrittenAndReadInPiecesIsWhole) {
 // leaves no file, the read gives no bytes.
 TEST_F(ShortTransfer, ACallThatMovesNothingEndsItAtOnce) {
     const std::string bytes = Alphabets(100);
-    Arm(true);
-    EXPECT_FALSE(files_.write(path_, bytes));
+    arm(true);
+    EXPECT_FALSE(files.write(path, bytes));
     EXPECT_EQ(stalls, 1) << "the write went on after a call that wrote nothing";
-    EXPECT_NE(::access(path_.c_str(), F_OK), 0) << "the failed write left its file";
+    EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the failed write left its file";
 
     armedPath.clear();
-    ASSERT_TRUE(files_.write(path_, bytes));
-    Arm(true);
-    EXPECT_EQ(files_.contents(path_), std::nullopt);
+    ASSERT_TRUE(files.write(path, bytes));
+    arm(true);
+    EXPECT_EQ(files.contents(path), std::nullopt);
     EXPECT_EQ(stalls, 1) << "the read went on after a call that read nothing";
 }
 
