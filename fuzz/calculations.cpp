@@ -12,17 +12,15 @@
 #include "calc/Calculations.h"
 
 #include "calc/Fields.h"
-#include "calc/Numbers.h"
+#include "tests/support/WrittenForm.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,22 +148,6 @@ const std::vector<Calculation>& Calculations() {
     std::abort();
 }
 
-bool IsCanonical(const std::string& text, Form form) {
-    switch (form) {
-    case Form::Empty:
-        return text.empty();
-    case Form::Number:
-        return calc::NumberText(calc::FieldNumber(text)) == text;
-    case Form::Count: {
-        const double value = calc::FieldNumber(text);
-        return value >= std::numeric_limits<std::int32_t>::min() &&
-               value <= std::numeric_limits<std::int32_t>::max() && value == std::trunc(value) &&
-               calc::NumberText(static_cast<std::int32_t>(value)) == text;
-    }
-    }
-    return false;
-}
-
 void Check(const Calculation& calculation, const RecordingFields& before,
            const RecordingFields& after) {
     std::bitset<MaxFields + 1> owned;
@@ -188,7 +170,7 @@ void Check(const Calculation& calculation, const RecordingFields& before,
             if (access.field != expected.field)
                 Fail(calculation, "wrote " + FieldName(access.field) + " where " +
                                       FieldName(expected.field) + " comes next");
-            if (!IsCanonical(access.text, expected.form))
+            if (!support::IsInForm(access.text, expected.form))
                 Fail(calculation, "wrote \"" + access.text + "\" into " + FieldName(access.field) +
                                       ", not in its form");
             written.set(field);

@@ -9,11 +9,11 @@
 //
 //   make-handmade <out.cpp>
 
+#include "tools/TextFile.h"
 #include "ui/windows/Windows.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -83,8 +83,15 @@ std::string Source(const ui::WindowDef& window) {
         case Kind::GroupBox: {
             const std::string name = "container" + std::to_string(containers.size() + 1);
             containers.emplace(row.name, name);
-            call = "QWidget* const " + name + " = Group(" + parent + ", " + Box(row) + ", " +
-                   Literal(row.caption) + ")";
+            call = "QWidget* const ";
+            call += name;
+            call += " = Group(";
+            call += parent;
+            call += ", ";
+            call += Box(row);
+            call += ", ";
+            call += Literal(row.caption);
+            call += ")";
             break;
         }
         case Kind::Label:
@@ -110,11 +117,22 @@ std::string Source(const ui::WindowDef& window) {
                          static_cast<int>(row.name.size()), row.name.data());
             std::exit(1);
         }
-        if (settings.empty())
-            out += "    " + call + "; // " + std::string(row.name) + "\n";
-        else
-            out += "    { // " + std::string(row.name) + "\n        QLabel* const made = " + call +
-                   ";\n       " + settings + "\n    }\n";
+        const std::string name(row.name);
+        if (settings.empty()) {
+            out += "    ";
+            out += call;
+            out += "; // ";
+            out += name;
+            out += "\n";
+        } else {
+            out += "    { // ";
+            out += name;
+            out += "\n        QLabel* const made = ";
+            out += call;
+            out += ";\n       ";
+            out += settings;
+            out += "\n    }\n";
+        }
     }
     return out + "}\n\n} // namespace bench\n";
 }
@@ -126,12 +144,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make-handmade <out.cpp>\n");
         return 2;
     }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << Source(ui::windows::MainWindow());
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "make-handmade: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return tools::WriteTextFile(argv[1], Source(ui::windows::MainWindow()), "make-handmade") ? 0
+                                                                                             : 1;
 }

@@ -10,14 +10,11 @@
 // it.
 
 #include "calc/Calculations.h"
-#include "calc/Numbers.h"
 #include "tests/support/MemoryFields.h"
+#include "tests/support/WrittenForm.h"
 
-#include <cmath>
-#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
-#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,22 +25,6 @@ namespace {
 using calc::CalculationDef;
 using calc::Form;
 using support::MemoryFields;
-
-bool InForm(const std::string& text, Form form) {
-    switch (form) {
-    case Form::Empty:
-        return text.empty();
-    case Form::Number:
-        return calc::NumberText(calc::FieldNumber(text)) == text;
-    case Form::Count: {
-        const double value = calc::FieldNumber(text);
-        return value >= std::numeric_limits<std::int32_t>::min() &&
-               value <= std::numeric_limits<std::int32_t>::max() && value == std::trunc(value) &&
-               calc::NumberText(static_cast<std::int32_t>(value)) == text;
-    }
-    }
-    return false;
-}
 
 const char* FormName(Form form) {
     switch (form) {
@@ -86,7 +67,7 @@ testing::AssertionResult WritesAsDeclared(const CalculationDef& calculation,
         if (writes[step].control != *declared.field)
             return testing::AssertionFailure() << number << " goes to " << writes[step].control
                                                << ", where the declaration has " << *declared.field;
-        if (!InForm(writes[step].text, declared.form))
+        if (!support::IsInForm(writes[step].text, declared.form))
             return testing::AssertionFailure()
                    << number << " puts \"" << writes[step].text << "\" into " << *declared.field
                    << ", declared as " << FormName(declared.form);

@@ -71,6 +71,7 @@ TEST_P(GemSynthesisTest, WritesEveryResultAndScratchField) {
     calc::CalculateGemSynthesis(window);
     std::vector<std::string> expected(c.texts.begin(), c.texts.end());
     std::vector<std::string_view> fields;
+    fields.reserve(Written.size());
     for (calc::FieldName field : Written)
         fields.push_back(*field);
     EXPECT_TRUE(support::FieldsHold(window, fields, expected));

@@ -102,12 +102,15 @@ void ClickAndCompare(ui::Window& window, const Calculator& calculator) {
                               std::string(calculation.name) + "): ";
     for (const calc::FieldWrite& write : calculation.writes) {
         const std::string text = Edit(window, *write.field)->text().toStdString();
+        std::string holds = where;
+        holds += *write.field;
+        holds += " holds \"";
+        holds += text;
         if (text != memory.peek(*write.field))
-            Fail(where + std::string(*write.field) + " holds \"" + text + "\", not \"" +
-                 memory.peek(*write.field) + "\"");
+            Fail(holds + "\", not \"" + memory.peek(*write.field) + "\"");
         if (write.form != calc::Form::Empty &&
             (text.empty() || calc::NumberText(calc::FieldNumber(text)) != text))
-            Fail(where + std::string(*write.field) + " holds \"" + text + "\", no number text");
+            Fail(holds + "\", no number text");
     }
 }
 

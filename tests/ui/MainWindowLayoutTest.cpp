@@ -47,7 +47,7 @@ protected:
     }
 
     // The first row of the kind that shows.
-    std::string_view FindRowOfKindThatShows(Kind kind) const {
+    std::string_view findRowOfKindThatShows(Kind kind) const {
         for (const ControlDef& row : definition.controls)
             if (row.kind == kind && row.visible)
                 return row.name;
@@ -297,7 +297,7 @@ TEST_F(MainWindowLayout, TabVisitsTheVisibleFieldsAndButtonsInReadingOrder) {
     ASSERT_FALSE(stops.empty());
 
     window->activateWindow();
-    window->control(FindRowOfKindThatShows(Kind::EditBox))->setFocus();
+    window->control(findRowOfKindThatShows(Kind::EditBox))->setFocus();
     std::vector<QWidget*> visited;
     while (visited.size() <= stops.size()) {
         QWidget* focused = QApplication::focusWidget();

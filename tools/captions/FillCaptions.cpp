@@ -18,6 +18,7 @@
 // A label's caption is named without its closing colon. A marker that names
 // no window, control or page stops it, naming the file and the line.
 
+#include "tools/TextFile.h"
 #include "ui/windows/Windows.h"
 
 #include <cstdio>
@@ -25,7 +26,6 @@
 #include <iterator>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,13 +135,6 @@ bool Read(const std::string& path, std::string& text) {
     return !in.bad() && in.is_open();
 }
 
-bool Write(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
-}
-
 // {{...}} markers replaced by their captions.
 int Fill(const std::string& in, const std::string& out) {
     std::string text;
@@ -169,11 +162,7 @@ int Fill(const std::string& in, const std::string& out) {
     filled += text.substr(std::min(from, text.size()));
     if (fail.any)
         return 1;
-    if (!Write(out, filled)) {
-        std::fprintf(stderr, "fill-captions: cannot write %s\n", out.c_str());
-        return 1;
-    }
-    return 0;
+    return tools::WriteTextFile(out.c_str(), filled, "fill-captions") ? 0 : 1;
 }
 
 // A quote in the README's way: “text” or **text**.
@@ -200,13 +189,19 @@ std::optional<Quote> QuoteEndingAt(std::string_view text, std::size_t at) {
     return std::nullopt;
 }
 
+std::string StaleQuote(const std::string& quoted, const std::string& marker,
+                       const std::string& caption) {
+    return "quotes “" + quoted + "” as the caption of " + marker + ", which is now “" + caption +
+           "”: cmake --build <build tree> --target update-form-records rewrites the quote";
+}
+
 // Checks, or rewrites, every marked quote of the file; and finds each quote
 // “…” of a caption that does not say whose it is.
-bool CheckQuotes(const std::string& path, bool update, Failure& fail) {
+void CheckQuotes(const std::string& path, bool update, Failure& fail) {
     std::string text;
     if (!Read(path, text)) {
         fail(path, 0, "cannot be read");
-        return false;
+        return;
     }
     struct Rewrite {
         Quote quote;
@@ -214,18 +209,19 @@ bool CheckQuotes(const std::string& path, bool update, Failure& fail) {
     };
     std::vector<Rewrite> rewrites;
     std::set<std::size_t> marked; // where the marked quotes end
-    constexpr std::string_view Open = "<!--", Close = "-->";
+    constexpr std::string_view commentOpen = "<!--", commentClose = "-->";
     std::size_t close = 0;
-    for (std::size_t open = 0; (open = text.find(Open, open)) != std::string::npos;
-         open = close + Close.size()) {
-        close = text.find(Close, open);
+    for (std::size_t open = 0; (open = text.find(commentOpen, open)) != std::string::npos;
+         open = close + commentClose.size()) {
+        close = text.find(commentClose, open);
         if (close == std::string::npos)
             break;
         const std::optional<Quote> quote = QuoteEndingAt(text, open);
         if (!quote)
             continue; // a comment of another kind
         marked.insert(open);
-        const std::string marker = text.substr(open + Open.size(), close - open - Open.size());
+        const std::string marker =
+            text.substr(open + commentOpen.size(), close - open - commentOpen.size());
         const std::optional<std::string> caption = CaptionOf(marker);
         if (!caption) {
             fail(path, LineAt(text, open),
@@ -238,20 +234,24 @@ bool CheckQuotes(const std::string& path, bool update, Failure& fail) {
         if (update)
             rewrites.push_back({*quote, *caption});
         else
-            fail(path, LineAt(text, open),
-                 "quotes “" + quoted + "” as the caption of " + marker + ", which is now “" +
-                     *caption + "”: cmake --build <build tree> --target update-form-records " +
-                     "rewrites the quote");
+            fail(path, LineAt(text, open), StaleQuote(quoted, marker, *caption));
     }
     if (update) {
-        for (auto rewrite = rewrites.rbegin(); rewrite != rewrites.rend(); ++rewrite)
-            text.replace(rewrite->quote.start, rewrite->quote.end - rewrite->quote.start,
-                         rewrite->caption);
-        if (!rewrites.empty() && !Write(path, text))
-            return false;
+        std::string rewritten;
+        std::size_t from = 0;
+        for (const Rewrite& rewrite : rewrites) {
+            rewritten.append(text, from, rewrite.quote.start - from);
+            rewritten += rewrite.caption;
+            from = rewrite.quote.end;
+        }
+        rewritten.append(text, from);
+        if (!rewrites.empty() && !tools::WriteTextFile(path.c_str(), rewritten, "fill-captions")) {
+            fail.any = true;
+            return;
+        }
         for (const Rewrite& rewrite : rewrites)
             std::printf("%s: now quotes “%s”\n", path.c_str(), rewrite.caption.c_str());
-        return true;
+        return;
     }
     const std::set<std::string> captions = AllCaptions();
     for (std::size_t end = 0; (end = text.find(CloseQuote, end)) != std::string::npos;) {
@@ -265,7 +265,6 @@ bool CheckQuotes(const std::string& path, bool update, Failure& fail) {
                  "quotes the caption “" + quoted +
                      "” without saying whose: follow the quote with <!--Window control-->");
     }
-    return true;
 }
 
 } // namespace
@@ -277,8 +276,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && (args[0] == "--check" || args[0] == "--update")) {
         Failure fail;
         for (std::size_t at = 1; at < args.size(); ++at)
-            if (!CheckQuotes(args[at], args[0] == "--update", fail))
-                fail(args[at], 0, "cannot be written");
+            CheckQuotes(args[at], args[0] == "--update", fail);
         return fail.any ? 1 : 0;
     }
     std::fprintf(stderr, "usage: fill-captions IN OUT | --check FILE... | --update FILE...\n");

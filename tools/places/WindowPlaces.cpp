@@ -13,12 +13,12 @@
 // stage runs the cross-built tool under Wine.
 
 #include "calc/Calculations.h"
+#include "tools/TextFile.h"
 #include "ui/form/Place.h"
 #include "ui/windows/HandlerNames.h"
 #include "ui/windows/Windows.h"
 
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -146,12 +146,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: window-places <out.sh>\n");
         return 2;
     }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << Document();
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "window-places: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return tools::WriteTextFile(argv[1], Document(), "window-places") ? 0 : 1;
 }

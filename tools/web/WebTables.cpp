@@ -12,6 +12,7 @@
 #include "CalculationsJson.h"
 #include "art/Gem.h"
 #include "calc/Calculations.h"
+#include "tools/TextFile.h"
 #include "ui/Identity.h"
 #include "ui/Portal.h"
 #include "ui/controls/RecoveryTip.h"
@@ -22,7 +23,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -207,13 +207,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: web-tables <out.json>\n");
         return 2;
     }
-    const std::string json = DocumentJson();
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << json;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "web-tables: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return tools::WriteTextFile(argv[1], DocumentJson(), "web-tables") ? 0 : 1;
 }
