@@ -255,9 +255,10 @@ captions_whole() {
     done < <(convert "$small" -negate -morphology Dilate Rectangle:7x3 -negate \
                  -define connected-components:verbose=true -define connected-components:area-threshold=8 \
                  -connected-components 4 null: | awk '$NF == "gray(0)" { print $2, $4 }')
-    # A few captions stand close enough to be taken as one run of text.
-    [ "$checked" -ge $((MainWindow_captions / 2)) ] ||
-        fail "only $checked captions found in the 96-DPI main window, of its $MainWindow_captions"
+    # At least a run of text for each shown control with a caption (a caption
+    # that breaks onto two lines, or into words, makes more).
+    [ "$checked" -ge "$MainWindow_captions" ] ||
+        fail "only $checked runs of text found in the 96-DPI main window, which shows $MainWindow_captions captions"
     echo "$checked captions whole at 144 DPI"
 }
 
