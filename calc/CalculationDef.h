@@ -54,14 +54,16 @@ constexpr FieldName NameOf(const FieldWrite& write) {
     return write.field;
 }
 
-// Every field the lists name, each once, in the order first named; and how many.
+// Every field the lists name, each once, in the order first named; and how
+// many. Fields are the same by their names: comparing the addresses of two
+// constants is no constant expression where AddressSanitizer is on.
 template <std::size_t Capacity, const auto&... Lists>
 consteval std::pair<std::array<FieldName, Capacity>, std::size_t> Gather() {
     std::array<FieldName, Capacity> fields{};
     std::size_t count = 0;
     const auto add = [&](FieldName field) {
         for (std::size_t at = 0; at < count; ++at)
-            if (fields[at] == field)
+            if (*fields[at] == *field)
                 return;
         fields[count++] = field;
     };
