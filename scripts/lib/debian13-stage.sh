@@ -214,7 +214,7 @@ git archive --format=tar --prefix=src/ "${tree:-HEAD}" >"$run/checkout.tar"
 # registry, nor this machine's certificates for it.
 mkdir -p "$run/npm"
 cp web/package.json web/package-lock.json "$run/npm/"
-(cd "$run/npm" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
+(cd "$run/npm" && npm ci --no-audit --no-fund --loglevel=error)
 tar -C "$run/npm" -cf "$run/node_modules.tar" node_modules
 
 export run lower=$cached/root
