@@ -56,16 +56,20 @@ function fileFor(root, url) {
  * @param {number} port
  * @param {{ cacheSeconds?: number, extraFiles?: Map<string, string> }} options
  *     cacheSeconds: how long a browser may keep a file without asking again
- *     (none by default), read at each request; extraFiles: pages served
+ *     (none by default), read at each request; extraFiles: files served
  *     beside the site (a test's own), by address
  */
 export function serve(folder, port = 0, options = {}) {
     const rootNow = () => resolve(typeof folder === "function" ? folder() : folder);
     const server = createServer(async (request, response) => {
         try {
-            const extra = options.extraFiles?.get(new URL(request.url ?? "", "http://localhost").pathname);
+            const extraPath = new URL(request.url ?? "", "http://localhost").pathname;
+            const extra = options.extraFiles?.get(extraPath);
             if (extra !== undefined) {
-                response.writeHead(200, { "Content-Type": contentTypes[".html"], "Cache-Control": "no-cache" });
+                response.writeHead(200, {
+                    "Content-Type": contentTypes[extname(extraPath)],
+                    "Cache-Control": "no-cache",
+                });
                 response.end(extra);
                 return;
             }

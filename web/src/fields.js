@@ -22,9 +22,15 @@ export class WindowFields {
             const size = field.size;
             field.addEventListener("input", () => fitToText(field, size));
             if (field.readOnly) {
-                // One tap takes the whole result, for the system's copy.
-                field.addEventListener("focus", () => field.select());
-                field.addEventListener("click", () => field.select());
+                // One tap takes the whole result, for the system's copy (by
+                // a range, which WebKit keeps once the tap's mouseup is its
+                // own; it undoes a select()).
+                const whole = () => field.setSelectionRange(0, field.value.length);
+                field.addEventListener("focus", whole);
+                field.addEventListener("mouseup", (event) => {
+                    event.preventDefault();
+                    whole();
+                });
             }
         }
         this.sizes = new Map([...this.inputs].map(([name, input]) => [name, input.size]));

@@ -62,10 +62,11 @@ worker.addEventListener("activate", (event) => {
 
 async function answer(request) {
     const cache = await caches.open(site.cache);
-    // The site's folder itself is the page.
+    // The site's folder itself is the page; any other address not of the
+    // site goes to the network.
+    const folder = new URL(request.url).pathname === new URL(worker.registration.scope).pathname;
     const cached =
-        (await cache.match(request, { ignoreSearch: true })) ??
-        (request.mode === "navigate" ? await cache.match("index.html") : undefined);
+        (await cache.match(request, { ignoreSearch: true })) ?? (folder ? await cache.match("index.html") : undefined);
     return cached ?? fetch(request);
 }
 

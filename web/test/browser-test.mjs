@@ -74,6 +74,11 @@ function expectEqual(actual, expected, what) {
 
 class Skip extends Error {}
 
+// axe-core, served beside the site: the page's policy admits scripts of its
+// own origin, and a module import is no Trusted Types sink (WebKit holds
+// even the driver's scripts to the policy, so an eval of it would fail).
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
 // The deployments the update cases serve: the site as built (A), the same
 // with another title (B), and B with one file changed after its worker listed
 // the hashes (a broken deployment).
@@ -128,7 +133,13 @@ class EngineRun {
         this.browser = browser;
         this.deployments = deployments;
         this.folder = deployments.a;
-        this.serverOptions = { cacheSeconds: 0, extraFiles: new Map([["/narrow-frame.html", narrowFrame]]) };
+        this.serverOptions = {
+            cacheSeconds: 0,
+            extraFiles: new Map([
+                ["/narrow-frame.html", narrowFrame],
+                ["/axe.min.js", axeSource],
+            ]),
+        };
         this.server = null;
         this.address = "";
         this.viewport = { width: 1280, height: 900 };
@@ -171,6 +182,7 @@ class EngineRun {
     // A fresh load of the page (a change of fragment alone would not reload it).
     async openPage(fragment = "") {
         const { width, height } = this.viewport;
+        if (this.framed) await this.browser.enterFrame(null);
         this.framed = this.engine === "webkit" && width < 447;
         await this.browser.go("about:blank");
         if (this.framed) {
@@ -680,7 +692,7 @@ defineCase("an address pasted into the open page empties its calculator first an
     await t.browser.wait(async () => (await t.browser.value(field(mainName, "编辑框6"))) === "2470", "the gems");
 });
 
-defineCase("keyboard only: Tab reaches every control, Enter runs it", async (t) => {
+defineCase("keyboard only: Tab reaches every control, Enter in a field computes", async (t) => {
     const { browser } = t;
     await t.openPage();
     await browser.run("document.activeElement.blur();");
@@ -695,21 +707,33 @@ defineCase("keyboard only: Tab reaches every control, Enter runs it", async (t) 
     await browser.run("document.querySelector(arguments[0]).focus();", field(mainName, "编辑框1"));
     await browser.keys(..."600", keys.Tab, ..."100", keys.Enter);
     expectEqual(await t.waitValue(field(mainName, "编辑框3"), "the hours"), "5.208333333333333", "编辑框3 by keys");
-    await browser.run("document.querySelector(arguments[0]).focus();", button(mainName, "按钮6"));
-    await browser.keys(keys.Enter);
-    expectEqual(await browser.run("return document.activeElement.closest('dialog')?.id;"), batchName, "the focus");
-    await browser.run("document.querySelector(arguments[0]).focus();", field(batchName, "编辑框1"));
-    await browser.keys(..."5", keys.Enter);
-    expectEqual(await t.waitValue(field(batchName, "编辑框24"), "the totals"), "260", "the stamina by keys");
-    await browser.keys(keys.Escape);
-    expectEqual(await browser.run("return document.getElementById('BatchWindow').open;"), false, "after Escape");
-    await browser.run("document.querySelector(arguments[0]).focus();", button(mainName, "按钮4"));
-    await browser.keys(keys.Enter, keys.Tab, keys.Tab, keys.Enter);
-    const chosen =
-        await browser.run(`const e = document.activeElement, tabs = [...document.querySelectorAll('#FurnitureWindow [role=tab]')];
-        return [tabs.indexOf(e), e.getAttribute('aria-selected'), document.getElementById(e.getAttribute('aria-controls')).hidden];`);
-    expectEqual(chosen, [1, "true", false], "the second tab chosen by Tab, Tab, Enter");
 });
+
+defineCase(
+    "keyboard only: Enter on a button opens its window, Escape closes it, Enter chooses a tab",
+    async (t) => {
+        const { browser } = t;
+        await t.openPage();
+        await browser.run("document.querySelector(arguments[0]).focus();", button(mainName, "按钮6"));
+        await browser.keys(keys.Enter);
+        expectEqual(await browser.run("return document.activeElement.closest('dialog')?.id;"), batchName, "the focus");
+        await browser.run("document.querySelector(arguments[0]).focus();", field(batchName, "编辑框1"));
+        await browser.keys(..."5", keys.Enter);
+        expectEqual(await t.waitValue(field(batchName, "编辑框24"), "the totals"), "260", "the stamina by keys");
+        await browser.keys(keys.Escape);
+        expectEqual(await browser.run("return document.getElementById('BatchWindow').open;"), false, "after Escape");
+        await browser.run("document.querySelector(arguments[0]).focus();", button(mainName, "按钮4"));
+        await browser.keys(keys.Enter, keys.Tab, keys.Tab, keys.Enter);
+        const chosen =
+            await browser.run(`const e = document.activeElement, tabs = [...document.querySelectorAll('#FurnitureWindow [role=tab]')];
+        return [tabs.indexOf(e), e.getAttribute('aria-selected'), document.getElementById(e.getAttribute('aria-controls')).hidden];`);
+        expectEqual(chosen, [1, "true", false], "the second tab chosen by Tab, Tab, Enter");
+    },
+    (t) =>
+        t.engine === "firefox"
+            ? "Firefox's remote agent gives a button the key events of Enter and Space, but not the click they make for a person"
+            : null,
+);
 
 // Every window on a narrow screen, with long texts in the fields: nothing
 // wider than the screen, no text cut, every control big enough to touch,
@@ -881,23 +905,51 @@ defineCase("made for a thumb at 360 x 640: results come into view, the batch's r
     }
 });
 
-defineCase("a failure inside a click reaches the status line", async (t) => {
+// After a click that fails, the status line says so in the page's words,
+// and the next click computes.
+async function failureReported(t, makeItFail, undo) {
     await t.openPage();
-    // More than the module takes in one request.
-    await t.browser.run(
-        "document.querySelector(arguments[0]).value = '1'.repeat(17 << 20);",
-        field(mainName, "编辑框1"),
-    );
+    await makeItFail();
     await t.browser.click(button(mainName, "按钮1"));
     const expected = await t.browser.run("return document.getElementById('status').dataset.clickFailed;");
     await t.browser.wait(
         async () => (await t.browser.run("return document.getElementById('status').textContent;")) === expected,
         "the failure on the status line",
     );
+    await undo();
     await t.setValues(field(mainName, "编辑框1"), "600");
     await t.browser.type(field(mainName, "编辑框2"), "100" + keys.Enter);
     expectEqual(await t.waitValue(field(mainName, "编辑框3"), "the hours"), "5.208333333333333", "the next click");
-});
+}
+
+defineCase("a failure inside a click reaches the status line", (t) =>
+    failureReported(
+        t,
+        () =>
+            t.browser.run(
+                `document.querySelector(arguments[0]).value = '600';
+                window.keptReplaceState = History.prototype.replaceState;
+                History.prototype.replaceState = () => { throw new Error('refused'); };`,
+                field(mainName, "编辑框1"),
+            ),
+        () => t.browser.run("History.prototype.replaceState = window.keptReplaceState;"),
+    ),
+);
+
+defineCase(
+    "a request too large for the module reaches the status line",
+    (t) =>
+        failureReported(
+            t,
+            () =>
+                t.browser.run(
+                    "document.querySelector(arguments[0]).value = '1'.repeat(17 << 20);",
+                    field(mainName, "编辑框1"),
+                ),
+            async () => {},
+        ),
+    (t) => (t.engine === "webkit" ? "WebKit keeps at most 524288 characters in a field, which the module takes" : null),
+);
 
 // Nothing of the page asks for the display mode, so the share button is the
 // same in the installed app, which has no address bar.
@@ -967,21 +1019,17 @@ defineCase(
 );
 
 defineCase("axe-core finds no violations in any window", async (t) => {
-    const require = createRequire(import.meta.url);
-    const axe = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
     const problems = [];
     for (const opener of [null, "按钮6", "按钮4", "按钮3"]) {
         await t.openPage(opener ? "" : gemExample);
         if (opener) await t.browser.click(button(mainName, opener));
         else await t.waitValue(field(mainName, "编辑框6"), "the results");
-        const result = await t.browser.runAsync(
-            `
+        const result = await t.browser.runAsync(`
             const done = arguments[arguments.length - 1];
-            (0, eval)(arguments[0]);
-            axe.run(document, { resultTypes: ['violations'] }).then((r) => done(r.violations.map((v) =>
-                v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))), (e) => done(['axe: ' + e]));`,
-            axe,
-        );
+            import('./axe.min.js')
+                .then(() => axe.run(document, { resultTypes: ['violations'] }))
+                .then((r) => done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))),
+                      (e) => done(['axe: ' + e]));`);
         problems.push(...result.map((v) => `${opener ?? mainName}: ${v}`));
     }
     if (problems.length) throw new Error(problems.join("\n    "));

@@ -7,7 +7,7 @@
 // and its MiniBrowser, on an Xvfb display of its own: just the commands the
 // browser tests use.
 
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
@@ -16,7 +16,15 @@ import { freePort, startGroup, startXvfb, stopGroup, waitFor } from "./processes
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
 export const keys = { Enter: "\uE007", Tab: "\uE004", Shift: "\uE008", Escape: "\uE00C" };
 
-const miniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+// WebKitGTK's own small browser, which its driver starts (Debian's
+// libwebkit2gtk-4.1-0, in the machine's multiarch folder).
+function miniBrowser() {
+    for (const folder of readdirSync("/usr/lib")) {
+        const program = join("/usr/lib", folder, "webkit2gtk-4.1", "MiniBrowser");
+        if (existsSync(program)) return program;
+    }
+    throw new Error("no MiniBrowser of WebKitGTK 4.1 under /usr/lib");
+}
 
 function chromiumCapabilities(profile, width, height) {
     const args = [
@@ -58,7 +66,7 @@ export class WebDriverBrowser {
                 helpers.unshift(startGroup("WebKitWebDriver", [`--port=${port}`], { env, quiet: true }));
                 capabilities = {
                     browserName: "MiniBrowser",
-                    "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] },
+                    "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] },
                 };
             } else {
                 helpers.push(startGroup("chromedriver", [`--port=${port}`]));
@@ -175,9 +183,7 @@ export class WebDriverBrowser {
 
     // Into a frame of the page (the element), and back to the page (null).
     async enterFrame(css) {
-        const frame = css === null ? null : await this.find(css);
-        if (frame === null) await this.s("POST", "/frame/parent", {});
-        else await this.s("POST", "/frame", { id: frame });
+        await this.s("POST", "/frame", { id: css === null ? null : await this.find(css) });
     }
 
     // The console's messages; chromedriver keeps them, WebKit's driver does not.
