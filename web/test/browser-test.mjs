@@ -159,14 +159,15 @@ class EngineRun {
         this.server = null;
     }
 
-    // The screen's size in CSS pixels, for the pages opened after this.
-    async setViewport(width, height) {
+    // The screen's size in CSS pixels, for the pages opened after this (in
+    // Chromium a phone's, with two device pixels to one, unless told).
+    async setViewport(width, height, scale = width < 600 ? 2 : 1) {
         this.viewport = { width, height };
         if (this.engine === "chromium") {
             await this.browser.cdp("Emulation.setDeviceMetricsOverride", {
                 width,
                 height,
-                deviceScaleFactor: width < 600 ? 2 : 1,
+                deviceScaleFactor: scale,
                 mobile: width < 600,
             });
         } else if (this.engine === "firefox" || width >= 447) {
@@ -238,9 +239,12 @@ class EngineRun {
         if (this.framed) {
             await this.browser.enterFrame(null);
             await this.browser.run("document.querySelector('iframe').height = arguments[0];", height);
+            // The window's toolbar takes some of its height.
+            await this.browser.setWindow(1280, height + 100);
+            await pause(500); // WebKitGTK paints a resized window a moment later
             await this.browser.enterFrame("iframe");
         } else {
-            await this.setViewport(this.viewport.width, height);
+            await this.setViewport(this.viewport.width, height, 1);
         }
     }
 
@@ -1136,7 +1140,7 @@ defineCase(
 if (options.screenshots) {
     defineCase("screenshots at 360 and 1280 pixels", async (t) => {
         for (const width of [360, 1280]) {
-            await t.setViewport(width, 800);
+            await t.setViewport(width, 800, 1);
             await t.openPage();
             await t.browser.type(field(mainName, "编辑框1"), "600");
             await t.browser.type(field(mainName, "编辑框2"), "100" + keys.Enter);
