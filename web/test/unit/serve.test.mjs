@@ -40,21 +40,20 @@ test("malformed, traversing and over-long addresses get a 4xx, and the site is s
     const { port } = /** @type {import("node:net").AddressInfo} */ (server.address());
 
     const hostile = [
-        "/%E0%A4%A", // a cut UTF-8 sequence
-        "/%", // a cut escape
-        "/%ZZ.html",
-        "/%00.html",
-        "/../secret.html",
-        "/%2e%2e/secret.html",
-        "/..%2fsecret.html",
-        "/a/%2e%2e/%2e%2e/secret.html",
-        "/" + "a".repeat(longestAddress) + ".html",
-        "/" + "%41".repeat(4000) + ".html",
-        "/" + "a".repeat(20000), // longer than node takes a request line
+        ["/%E0%A4%A", 400], // a cut UTF-8 sequence
+        ["/%", 400], // a cut escape
+        ["/%ZZ.html", 400],
+        ["/%00.html", 400],
+        ["/../secret.html", 404], // what the address's own rules make of it: the site's /secret.html
+        ["/%2e%2e/secret.html", 404],
+        ["/..%2fsecret.html", 404],
+        ["/a/%2e%2e/%2e%2e/secret.html", 404],
+        ["/" + "a".repeat(longestAddress) + ".html", 414],
+        ["/" + "%41".repeat(4000) + ".html", 414],
+        ["/" + "a".repeat(20000), 431], // longer than node takes a request's head
     ];
-    for (const target of hostile) {
-        const status = await statusOf(port, target);
-        assert.ok(status >= 400 && status < 500, `${target.slice(0, 40)}: ${status}`);
+    for (const [target, status] of hostile) {
+        assert.equal(await statusOf(port, target), status, target.slice(0, 40));
     }
     assert.equal(await statusOf(port, "/"), 200);
     assert.equal(await statusOf(port, "/index.html?x=%E0%A4%A"), 200);
