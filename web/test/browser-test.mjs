@@ -419,7 +419,7 @@ defineCase("what a screen reader is told: units, which 计算, read-only results
     );
     // Every change of a live region, counted through one calculation.
     await browser.run(`window.announced = [];
-        new MutationObserver(() => window.announced.push(document.querySelector('#MainWindow > .announce').textContent))
+        new MutationObserver((changes) => changes.forEach(() => window.announced.push(document.querySelector('#MainWindow > .announce').textContent)))
             .observe(document.querySelector('#MainWindow > .announce'), { childList: true, characterData: true, subtree: true });
         window.liveRegions = [...document.querySelectorAll('[aria-live], [role=status]')].map((e) => e.id || e.className);`);
     await browser.type(field(mainName, "编辑框4"), "8");
