@@ -19,7 +19,7 @@ import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { serve } from "../../web/serve.mjs";
-import { Browser } from "../../web/test/webdriver.mjs";
+import { WebDriverBrowser } from "../../web/test/webdriver.mjs";
 
 const [site, runsText = "7"] = process.argv.slice(2);
 if (!site) {
@@ -42,7 +42,7 @@ const files = readdirSync(site)
         raw += bytes.length;
         gzipped += packed;
         packedSize.set(name, packed);
-        return [name, bytes.length, packed];
+        return /** @type {[string, number, number]} */ ([name, bytes.length, packed]);
     });
 console.log("file                              bytes   gzipped");
 for (const [name, bytes, packed] of files)
@@ -57,7 +57,7 @@ const pageServer = await serve(site),
 const fragment = "#" + new URLSearchParams({ 编辑框1: "600", 编辑框2: "100" });
 
 async function timedRun(address, script) {
-    const browser = await Browser.start({ width: 360, height: 640 });
+    const browser = await WebDriverBrowser.start({ engine: "chromium", width: 360, height: 640 });
     try {
         await browser.cdp("Emulation.setCPUThrottlingRate", { rate: 4 });
         await browser.go(address);

@@ -39,6 +39,7 @@ test("malformed, traversing and over-long addresses get a 4xx, and the site is s
     t.after(() => server.close());
     const { port } = /** @type {import("node:net").AddressInfo} */ (server.address());
 
+    /** @type {[string, number][]} */
     const hostile = [
         ["/%E0%A4%A", 400], // a cut UTF-8 sequence
         ["/%", 400], // a cut escape
