@@ -100,6 +100,9 @@ function poolOfTexts(next) {
         "5.",
         "+7",
         "--5",
+        "0E5",
+        "0.0E-3",
+        "0E+0",
     ];
     const drawn = [];
     for (let i = 0; i < 300; ++i) {
