@@ -841,73 +841,83 @@ for (const width of [360, 375]) {
     );
 }
 
-defineCase("made for a thumb at 360 x 640: results come into view, the batch's rows, totals and buttons", async (t) => {
-    const { browser } = t;
-    await t.setViewport(360, 640);
-    try {
-        await t.openPage();
-        await browser.type(field(mainName, "编辑框4"), "8");
-        await browser.type(field(mainName, "编辑框5"), "1.5" + keys.Enter);
-        await t.waitValue(field(mainName, "编辑框6"), "the results");
-        await browser.wait(
-            () =>
-                browser.run(
-                    `const box = document.querySelector(arguments[0]).getBoundingClientRect();
+defineCase(
+    "made for a thumb at 360 x 640: results come into view, 分享, the batch's rows, totals and buttons",
+    async (t) => {
+        const { browser } = t;
+        await t.setViewport(360, 640);
+        try {
+            await t.openPage();
+            await browser.type(field(mainName, "编辑框4"), "8");
+            await browser.type(field(mainName, "编辑框5"), "1.5" + keys.Enter);
+            await t.waitValue(field(mainName, "编辑框6"), "the results");
+            await browser.wait(
+                () =>
+                    browser.run(
+                        `const box = document.querySelector(arguments[0]).getBoundingClientRect();
                     return box.top >= 0 && box.bottom <= innerHeight;`,
-                    field(mainName, "编辑框16"),
-                ),
-            "the last result on the screen",
-        );
-        const onScreen = await browser.run(
-            `return arguments[0].filter((name) => {
+                        field(mainName, "编辑框16"),
+                    ),
+                "the last result on the screen",
+            );
+            const onScreen = await browser.run(
+                `return arguments[0].filter((name) => {
             const box = document.querySelector('#MainWindow input[name="' + name + '"]').getBoundingClientRect();
             return box.top >= 0 && box.bottom <= innerHeight; });`,
-            gemResults,
-        );
-        if (onScreen.length < 5) throw new Error(`results on the screen after 计算: ${onScreen.join(" ")}`);
-        // 作者资料 with the other window buttons, on their line.
-        const openers = await browser.run(`return [...document.querySelectorAll('#MainWindow button[data-opens]')]
+                gemResults,
+            );
+            if (onScreen.length < 5) throw new Error(`results on the screen after 计算: ${onScreen.join(" ")}`);
+            // 分享 gives the address every engine opens to the same results
+            // ("a shared address fills its calculator and computes").
+            await browser.run("window.shared = []; navigator.share = async (data) => { window.shared.push(data); };");
+            await browser.click(`#${mainName} button[data-share-for="按钮2"]`);
+            await browser.wait(() => browser.run("return window.shared.length > 0;"), "the share sheet");
+            const [{ url }] = await browser.run("return window.shared;");
+            expectEqual(new URL(url).hash, gemExample, "the shared address's fragment");
+            // 作者资料 with the other window buttons, on their line.
+            const openers = await browser.run(`return [...document.querySelectorAll('#MainWindow button[data-opens]')]
             .map((b) => [b.textContent, b.closest('.line') === document.querySelector('#MainWindow button[name="按钮4"]').closest('.line'), !!b.closest('.group')]);`);
-        expectEqual(
-            openers,
-            [
-                ["家具配方", true, false],
-                ["综合计算", true, false],
-                ["作者资料", true, false],
-            ],
-            "the window buttons",
-        );
-        await browser.click(button(mainName, "按钮6"));
-        const rows = await browser.run(
-            `return arguments[0].map((n, i) => {
+            expectEqual(
+                openers,
+                [
+                    ["家具配方", true, false],
+                    ["综合计算", true, false],
+                    ["作者资料", true, false],
+                ],
+                "the window buttons",
+            );
+            await browser.click(button(mainName, "按钮6"));
+            const rows = await browser.run(
+                `return arguments[0].map((n, i) => {
             const level = document.querySelector('#BatchWindow input[name="编辑框' + (i + 1) + '"]').getBoundingClientRect();
             const price = document.querySelector('#BatchWindow input[name="编辑框' + (i + 12) + '"]').getBoundingClientRect();
             return Math.abs(level.top - price.top) < 2 && level.right <= price.left;
         });`,
-            Array(11).fill(0),
-        );
-        expectEqual(rows, Array(11).fill(true), "each gem's level and price side by side");
-        const reachable =
-            await browser.run(`const dialog = document.getElementById('BatchWindow').getBoundingClientRect();
+                Array(11).fill(0),
+            );
+            expectEqual(rows, Array(11).fill(true), "each gem's level and price side by side");
+            const reachable =
+                await browser.run(`const dialog = document.getElementById('BatchWindow').getBoundingClientRect();
             return [...document.querySelectorAll('#BatchWindow .window-foot :is(input, button:not([hidden]))')].map((e) => {
                 const box = e.getBoundingClientRect();
                 return [e.name || e.textContent, box.top >= dialog.top && box.bottom <= Math.min(dialog.bottom, innerHeight)];
             });`);
-        expectEqual(
-            reachable,
-            [
-                ["编辑框23", true],
-                ["编辑框24", true],
-                ["编辑框25", true],
-                ["按钮1", true],
-                ["按钮2", true],
-            ],
-            "the totals and buttons on the screen before any scrolling",
-        );
-    } finally {
-        await t.wideViewport();
-    }
-});
+            expectEqual(
+                reachable,
+                [
+                    ["编辑框23", true],
+                    ["编辑框24", true],
+                    ["编辑框25", true],
+                    ["按钮1", true],
+                    ["按钮2", true],
+                ],
+                "the totals and buttons on the screen before any scrolling",
+            );
+        } finally {
+            await t.wideViewport();
+        }
+    },
+);
 
 // After a click that fails, the status line says so in the page's words,
 // and the next click computes.
