@@ -17,15 +17,15 @@
 //   node web/test/browser-test.mjs <site folder> [--engines chromium,webkit,firefox]
 //        [--only <part of a name>] [--screenshots <folder>]
 
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
 import { serviceWorkerScript } from "../build/site.mjs";
 import { serve } from "../serve.mjs";
 import { FirefoxBrowser } from "./firefox.mjs";
+import { removeScratch, scratchFolder } from "./processes.mjs";
 import { keys, WebDriverBrowser } from "./webdriver.mjs";
 
 const { values: options, positionals } = parseArgs({
@@ -83,7 +83,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 // with another title (B), and B with one file changed after its worker listed
 // the hashes (a broken deployment).
 function makeDeployments(folder) {
-    const root = mkdtempSync(join(tmpdir(), "tollimar-deployments-"));
+    const root = scratchFolder("tollimar-deployments-");
     const workerSource = readFileSync(new URL("../src/sw.js", import.meta.url), "utf8");
     const titleOf = (html) => html.match(/<title>([^<]*)<\/title>/)[1];
     const titleA = titleOf(readFileSync(join(folder, "index.html"), "utf8"));
@@ -1339,7 +1339,7 @@ try {
     // The engines at once, each in a browser and with a server of its own.
     results = await Promise.all(engineNames.map((engine) => runEngine(engine, deployments, chosen)));
 } finally {
-    rmSync(deployments.root, { recursive: true, force: true });
+    removeScratch(deployments.root);
 }
 for (const { lines } of results) for (const line of lines) console.log(line);
 for (const { engine, version, counts } of results) {

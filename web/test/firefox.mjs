@@ -9,7 +9,7 @@
 
 import puppeteer from "puppeteer-core";
 
-import { waitFor } from "./processes.mjs";
+import { removeScratch, scratchFolder, waitFor } from "./processes.mjs";
 
 // WebDriver's key codes, as the cases write them, by puppeteer's names.
 const keyNames = { "\uE007": "Enter", "\uE004": "Tab", "\uE008": "Shift", "\uE00C": "Escape" };
@@ -25,14 +25,16 @@ function call(script, args, asynchronous) {
 export class FirefoxBrowser {
     /** @param {{ width?: number, height?: number }} options */
     static async start({ width = 360, height = 640 } = {}) {
+        const profile = scratchFolder("tollimar-firefox-");
         const browser = await puppeteer.launch({
             browser: "firefox",
             executablePath: "/usr/bin/firefox-esr",
             headless: true,
+            userDataDir: profile,
             // The clipboard read back without the paste prompt a person answers.
             extraPrefsFirefox: { "dom.events.testing.asyncClipboard": true },
         });
-        const firefox = new FirefoxBrowser(browser);
+        const firefox = new FirefoxBrowser(browser, profile);
         try {
             firefox.page = (await browser.pages())[0] ?? (await browser.newPage());
             firefox.page.on("console", (message) => {
@@ -48,9 +50,10 @@ export class FirefoxBrowser {
         return firefox;
     }
 
-    constructor(browser) {
+    constructor(browser, profile) {
         this.engine = "firefox";
         this.browser = browser;
+        this.profile = profile;
         /** @type {import("puppeteer-core").Page} */
         this.page = null;
         /** @type {import("puppeteer-core").Frame | null} */
@@ -66,6 +69,7 @@ export class FirefoxBrowser {
 
     async quit() {
         await this.browser.close().catch(() => this.browser.process()?.kill("SIGKILL"));
+        removeScratch(this.profile);
     }
 
     async go(url) {

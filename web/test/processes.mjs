@@ -15,6 +15,21 @@ import { join } from "node:path";
 
 /** @type {Set<import("node:child_process").ChildProcess>} */
 const running = new Set();
+/** @type {Set<string>} */
+const scratch = new Set();
+
+// A folder of the tests' own (a profile, a deployment) that goes with this
+// process however it ends; removeScratch() takes it away earlier.
+export function scratchFolder(prefix) {
+    const folder = mkdtempSync(join(tmpdir(), prefix));
+    scratch.add(folder);
+    return folder;
+}
+
+export function removeScratch(folder) {
+    rmSync(folder, { recursive: true, force: true });
+    scratch.delete(folder);
+}
 
 function killGroup(child, signal) {
     try {
@@ -26,6 +41,7 @@ function killGroup(child, signal) {
 
 process.on("exit", () => {
     for (const child of running) killGroup(child, "SIGKILL");
+    for (const folder of scratch) rmSync(folder, { recursive: true, force: true });
 });
 for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) {
     process.on(signal, () => process.exit(128 + (signal === "SIGINT" ? 2 : signal === "SIGTERM" ? 15 : 1)));
@@ -88,7 +104,7 @@ export async function waitFor(condition, what, timeoutMs = 10000) {
 // An X server of its own for a browser that needs a display (WebKitGTK):
 // resolves to the display's name and the server's process.
 export async function startXvfb() {
-    const folder = mkdtempSync(join(tmpdir(), "tollimar-xvfb-"));
+    const folder = scratchFolder("tollimar-xvfb-");
     const file = join(folder, "display");
     // Xvfb writes the display it took to the file named by -displayfd's descriptor.
     const fd = openSync(file, "w");
@@ -106,6 +122,6 @@ export async function startXvfb() {
         await stopGroup(child);
         throw error;
     } finally {
-        rmSync(folder, { recursive: true, force: true });
+        removeScratch(folder);
     }
 }

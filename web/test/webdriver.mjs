@@ -7,11 +7,10 @@
 // and its MiniBrowser, on an Xvfb display of its own: just the commands the
 // browser tests use.
 
-import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { freePort, startGroup, startXvfb, stopGroup, waitFor } from "./processes.mjs";
+import { freePort, removeScratch, scratchFolder, startGroup, startXvfb, stopGroup, waitFor } from "./processes.mjs";
 
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
 export const keys = { Enter: "\uE007", Tab: "\uE004", Shift: "\uE008", Escape: "\uE00C" };
@@ -53,7 +52,7 @@ export class WebDriverBrowser {
      */
     static async start({ engine = "chromium", width = 360, height = 640 } = {}) {
         const port = await freePort();
-        const profile = mkdtempSync(join(tmpdir(), `tollimar-${engine}-`));
+        const profile = scratchFolder(`tollimar-${engine}-`);
         /** @type {import("node:child_process").ChildProcess[]} */
         const helpers = [];
         const browser = new WebDriverBrowser(engine, `http://127.0.0.1:${port}`, helpers, profile);
@@ -62,7 +61,15 @@ export class WebDriverBrowser {
             if (engine === "webkit") {
                 const xvfb = await startXvfb();
                 helpers.push(xvfb.child);
-                const env = { ...process.env, DISPLAY: xvfb.display, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile };
+                // An accessibility bus that is not there: WebKitGTK would
+                // otherwise start one that lives on by itself.
+                const env = {
+                    ...process.env,
+                    DISPLAY: xvfb.display,
+                    XDG_CACHE_HOME: profile,
+                    XDG_DATA_HOME: profile,
+                    AT_SPI_BUS_ADDRESS: `unix:path=${join(profile, "no-accessibility-bus")}`,
+                };
                 helpers.unshift(startGroup("WebKitWebDriver", [`--port=${port}`], { env, quiet: true }));
                 capabilities = {
                     browserName: "MiniBrowser",
@@ -122,7 +129,7 @@ export class WebDriverBrowser {
             // the browser may be gone already
         }
         for (const helper of this.helpers) await stopGroup(helper);
-        rmSync(this.profile, { recursive: true, force: true });
+        removeScratch(this.profile);
     }
 
     go(url) {
