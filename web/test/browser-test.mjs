@@ -1147,6 +1147,35 @@ defineCase(
     onlyChromium,
 );
 
+// The style names the CJK face the build installs; fontconfig would draw
+// the Chinese in whatever face it found instead, and say nothing.
+defineCase(
+    "the Chinese is drawn in Noto Sans CJK SC, the face the style names",
+    async (t) => {
+        const { browser } = t;
+        await t.openPage();
+        await browser.cdp("DOM.enable");
+        await browser.cdp("CSS.enable");
+        const { root } = await browser.cdp("DOM.getDocument", { depth: -1 });
+        const faces = {};
+        for (const selector of ["#MainWindow h2", `#MainWindow button[name="按钮1"]`, "#MainWindow .unit"]) {
+            const { nodeId } = await browser.cdp("DOM.querySelector", { nodeId: root.nodeId, selector });
+            const { fonts } = await browser.cdp("CSS.getPlatformFontsForNode", { nodeId });
+            faces[selector] = fonts.map((font) => font.familyName);
+        }
+        expectEqual(
+            faces,
+            {
+                "#MainWindow h2": ["Noto Sans CJK SC"],
+                '#MainWindow button[name="按钮1"]': ["Noto Sans CJK SC"],
+                "#MainWindow .unit": ["Noto Sans CJK SC"],
+            },
+            "the faces drawn",
+        );
+    },
+    onlyChromium,
+);
+
 if (options.screenshots) {
     defineCase("screenshots at 360 and 1280 pixels", async (t) => {
         for (const width of [360, 1280]) {
