@@ -259,6 +259,18 @@ class EngineRun {
     }
 }
 
+// First, while the browser's profile has no worker of the site yet.
+defineCase("a first visit keeps the site offline and offers no update", async (t) => {
+    await t.openPage();
+    const ready = await t.browser.run("return document.getElementById('status').dataset.offlineReady;");
+    await t.browser.wait(
+        async () => (await t.browser.run("return document.getElementById('status').textContent;")) === ready,
+        "the worker ready",
+        20000,
+    );
+    expectEqual(await t.browser.run("return document.getElementById('update').hidden;"), true, "the notice hidden");
+});
+
 defineCase("recovery time: 600 and 100, the button clicked; the tip's words stay whole", async (t) => {
     const { browser } = t;
     // However the sentence wraps, no word of it (小时, 回满, a number) is split over two lines.
