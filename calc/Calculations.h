@@ -22,7 +22,7 @@ void CalculateGemBatch(Fields& batchWindow);
 void ClearBatchFields(Fields& batchWindow);
 
 // Every calculation with what it reads from the player and writes, as the
-// fields headers declare it; tests/calc/DeclaredWritesTest.cpp holds each
+// fields headers declare it; tests/calc/DeclarationTest.cpp holds each
 // calculation to its declaration.
 inline constexpr auto AllCalculations = std::to_array<CalculationDef>({
     {"CalculateRecoveryTime", "MainWindow", CalculateRecoveryTime, main_window::recovery::Inputs,
