@@ -18,7 +18,6 @@ import { parseArgs } from "node:util";
 
 import { colourRules, pageHtml } from "./build/page.mjs";
 import { manifestText, serviceWorkerScript } from "./build/site.mjs";
-import { loadCalculations } from "./src/calculations.js";
 import { webTexts } from "./texts.mjs";
 
 const webDir = dirname(fileURLToPath(import.meta.url));
@@ -56,10 +55,14 @@ const pictures = readPictures();
 const modules = readdirSync(join(webDir, "src"))
     .filter((name) => name.endsWith(".js") && name !== "sw.js")
     .sort();
-// What each calculation writes, asked of the calculations themselves: on any
-// click every step writes its field, so a click on empty fields shows them all.
-const calculations = await loadCalculations(readFileSync(args.wasm));
-const writtenBy = (handler) => calculations.run(handler, {}).map(([name]) => name);
+// What each calculation writes, as it declares it (calc/'s fields headers,
+// which the calculations' tests hold each calculation to).
+const declarations = new Map(tables.calculations.map((calculation) => [calculation.name, calculation]));
+function writtenBy(handler) {
+    const declaration = declarations.get(handler);
+    if (!declaration) throw new Error(`the tables declare no calculation ${handler}`);
+    return declaration.writes.map(({ field }) => field);
+}
 files.set("index.html", Buffer.from(pageHtml(tables, webTexts, pictures, modules, writtenBy)));
 for (const picture of pictures.values()) files.set(picture.file, picture.bytes);
 const style = readFileSync(join(webDir, "src", "style.css"), "utf8");
