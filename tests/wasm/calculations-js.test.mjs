@@ -2,54 +2,99 @@
 // SPDX-License-Identifier: MIT
 // @ts-check
 
-// The page's side of the bridge, web/src/calculations.js, on the built module:
-//   node calculations-js.test.mjs MODULE.wasm
+// The page's side of the bridge, web/src/calculations.js, on the built module,
+// against the calculations' declarations (what each reads from the player and
+// every field it writes, in step order, as the native replay writes them):
+//   node calculations-js.test.mjs MODULE.wasm DECLARATIONS.json
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
 
 import { loadCalculations } from "../../web/src/calculations.js";
 import { decodeRecords, encodeRecords } from "../../web/src/records.js";
+import { nameDifferences } from "../../web/test/names.mjs";
 
-const bytes = readFileSync(process.argv[2]);
+const [modulePath, declarationsPath] = process.argv.slice(2);
+if (!declarationsPath) {
+    console.error("usage: calculations-js.test.mjs MODULE.wasm DECLARATIONS.json");
+    process.exit(2);
+}
+const bytes = readFileSync(modulePath);
 const calculations = await loadCalculations(bytes);
 
-test("the handlers are the five of the window tables", () => {
-    assert.deepEqual(calculations.handlers, [
-        "CalculateRecoveryTime",
-        "CalculateGemSynthesis",
-        "ClearMainFields",
-        "CalculateGemBatch",
-        "ClearBatchFields",
-    ]);
+/** @type {{ name: string, window: string, inputs: string[], writes: { field: string, form: string }[] }[]} */
+const declarations = JSON.parse(readFileSync(declarationsPath, "utf8"));
+const declarationOf = (handler) => {
+    const declaration = declarations.find(({ name }) => name === handler);
+    if (!declaration) throw new Error(`no calculation ${handler} is declared`);
+    return declaration;
+};
+
+// The fields of `handler`'s inputs, in the order it declares them, with the
+// texts a player typed into them.
+function typedInto(handler, texts) {
+    const { inputs } = declarationOf(handler);
+    if (texts.length > inputs.length) throw new Error(`${handler} reads ${inputs.length} inputs, not ${texts.length}`);
+    return Object.fromEntries(texts.map((text, at) => [inputs[at], text]));
+}
+
+// A click's writes are the fields its calculation declares, in its order.
+function assertWritesDeclared(handler, written) {
+    const said = nameDifferences(
+        written.map(([field]) => field),
+        declarationOf(handler).writes.map(({ field }) => field),
+    );
+    assert.ok(said.length === 0, `${handler}'s writes, against its declaration: ${said.join(", ")}`);
+}
+
+const textOf = (written, field) => written.find(([name]) => name === field)?.[1];
+
+// The worked examples: what the player types, in the order the calculation
+// reads its inputs, and texts it writes (scratch fields among them, which
+// the later steps read back).
+const recoveryExample = {
+    handler: "CalculateRecoveryTime",
+    typed: ["600", "100"],
+    gives: { 编辑框10: "500", 编辑框11: "8", 编辑框3: "5.208333333333333" },
+};
+const gemExample = {
+    handler: "CalculateGemSynthesis",
+    typed: ["８", "\u30001.5"], // full-width 8, an ideographic space before 1.5
+    gives: { 编辑框7: "128", 编辑框8: "192", 编辑框9: "250", 编辑框6: "2470" },
+};
+const recoveryInputs = typedInto(recoveryExample.handler, recoveryExample.typed);
+// The recovery time is the last step's write.
+const hoursField = declarationOf("CalculateRecoveryTime").writes.at(-1).field;
+const hours = (written) => textOf(written, hoursField);
+
+test("the handlers are the declared calculations, in their order", () => {
+    const said = nameDifferences(
+        calculations.handlers,
+        declarations.map(({ name }) => name),
+    );
+    assert.ok(said.length === 0, `the module's handlers: ${said.join(", ")}`);
 });
 
-test("a click gives every write in order, and a handler reads back what it wrote", () => {
-    // 编辑框10 and 编辑框11 are scratch fields that the later steps read.
-    assert.deepEqual(calculations.run("CalculateRecoveryTime", { 编辑框1: "600", 编辑框2: "100" }), [
-        ["编辑框10", "500"],
-        ["编辑框11", "8"],
-        ["编辑框3", "5.208333333333333"],
-    ]);
-    const gems = calculations.run("CalculateGemSynthesis", { 编辑框4: "８", 编辑框5: "\u30001.5" });
-    assert.deepEqual(
-        gems.filter(([control]) => ["编辑框6", "编辑框8", "编辑框9", "编辑框7"].includes(control)),
-        [
-            ["编辑框7", "128"],
-            ["编辑框8", "192"],
-            ["编辑框9", "250"],
-            ["编辑框6", "2470"],
-        ],
-    );
+test("a click gives every write it declares in order, and a handler reads back what it wrote", () => {
+    for (const { handler, typed, gives } of [recoveryExample, gemExample]) {
+        const written = calculations.run(handler, typedInto(handler, typed));
+        assertWritesDeclared(handler, written);
+        const texts = Object.fromEntries(Object.keys(gives).map((field) => [field, textOf(written, field)]));
+        assert.deepEqual(texts, gives, handler);
+    }
+});
+
+test("every handler, on empty fields, writes each field it declares", () => {
+    for (const { name } of declarations) assertWritesDeclared(name, calculations.run(name, {}));
 });
 
 test("a click keeps nothing from the one before", async () => {
     const fresh = await loadCalculations(bytes);
     const empty = fresh.run("CalculateRecoveryTime", {});
-    calculations.run("CalculateRecoveryTime", { 编辑框1: "600", 编辑框2: "100" });
+    calculations.run("CalculateRecoveryTime", recoveryInputs);
     // Fields not given are empty, not what an earlier click left in them.
     assert.deepEqual(calculations.run("CalculateRecoveryTime", {}), empty);
-    assert.notDeepEqual(empty, calculations.run("CalculateRecoveryTime", { 编辑框1: "600", 编辑框2: "100" }));
+    assert.notDeepEqual(empty, calculations.run("CalculateRecoveryTime", recoveryInputs));
 });
 
 test("the module loads from bytes in any wrapping, and from a Response", async () => {
@@ -60,13 +105,17 @@ test("the module loads from bytes in any wrapping, and from a Response", async (
     ];
     if (typeof Response === "function") {
         sources.push(
-            new Response(bytes, { headers: { "Content-Type": "application/wasm" } }),
-            new Response(bytes, { headers: { "Content-Type": "application/octet-stream" } }),
+            new Response(bytes, {
+                headers: { "Content-Type": "application/wasm" },
+            }),
+            new Response(bytes, {
+                headers: { "Content-Type": "application/octet-stream" },
+            }),
         );
     }
     for (const source of sources) {
         const loaded = await loadCalculations(source);
-        assert.deepEqual(loaded.run("ClearMainFields", {}).length, 12);
+        assertWritesDeclared("ClearMainFields", loaded.run("ClearMainFields", {}));
     }
     if (typeof Response === "function") {
         await assert.rejects(loadCalculations(new Response("gone", { status: 404 })), /404/);
@@ -77,29 +126,29 @@ test("the module loads from bytes in any wrapping, and from a Response", async (
 test("hostile input computes or is refused, and breaks nothing", () => {
     assert.throws(() => calculations.run("constructor", {}), /no handler/);
     assert.throws(() => calculations.run("__proto__", {}), /no handler/);
+    const [limit, current] = declarationOf("CalculateRecoveryTime").inputs;
     const odd = {
-        编辑框1: "\u0000600",
-        编辑框2: "\ud800100",
+        [limit]: "\u0000600",
+        [current]: "\ud800100",
         "": "x",
-        "编辑框1\u0000": "7",
+        [`${limit}\u0000`]: "7",
         ["编辑框".repeat(1000)]: "1".repeat(100000),
     };
-    const written = calculations.run("CalculateRecoveryTime", odd);
-    assert.deepEqual(
-        written.map(([control]) => control),
-        ["编辑框10", "编辑框11", "编辑框3"],
-    );
+    assertWritesDeclared("CalculateRecoveryTime", calculations.run("CalculateRecoveryTime", odd));
     // Values that are no strings are taken as their text.
     assert.deepEqual(
-        calculations.run("CalculateRecoveryTime", { 编辑框1: 600, 编辑框2: 100 }),
-        calculations.run("CalculateRecoveryTime", { 编辑框1: "600", 编辑框2: "100" }),
+        calculations.run("CalculateRecoveryTime", typedInto("CalculateRecoveryTime", [600, 100])),
+        calculations.run("CalculateRecoveryTime", recoveryInputs),
     );
-    assert.throws(() => calculations.run("CalculateRecoveryTime", { 编辑框1: "x".repeat(17 << 20) }), RangeError);
+    assert.throws(
+        () =>
+            calculations.run("CalculateRecoveryTime", {
+                [limit]: "x".repeat(17 << 20),
+            }),
+        RangeError,
+    );
     // Still whole afterwards.
-    assert.equal(
-        calculations.run("CalculateRecoveryTime", { 编辑框1: "600", 编辑框2: "100" })[2][1],
-        "5.208333333333333",
-    );
+    assert.equal(hours(calculations.run("CalculateRecoveryTime", recoveryInputs)), recoveryExample.gives[hoursField]);
 });
 
 test("the recovery hours read as a wait of whole seconds, in JavaScript numbers", () => {
@@ -111,7 +160,15 @@ test("the recovery hours read as a wait of whole seconds, in JavaScript numbers"
         ["0.0001388888888888889", { totalSeconds: 1, hours: 0, minutes: 0, seconds: 1 }],
         ["-0", { totalSeconds: 0, hours: 0, minutes: 0, seconds: 0 }],
         // Just below 2^53 seconds, where a double's division by 3600 is no longer exact.
-        ["2501999792983", { totalSeconds: 9007199254738800, hours: 2501999792983, minutes: 0, seconds: 0 }],
+        [
+            "2501999792983",
+            {
+                totalSeconds: 9007199254738800,
+                hours: 2501999792983,
+                minutes: 0,
+                seconds: 0,
+            },
+        ],
     ];
     for (const [text, wait] of cases) assert.deepEqual(calculations.readRecoveryWait(text), wait, text);
     for (const text of [
@@ -235,7 +292,7 @@ test("a failed restart is reported, and tried again until the module starts", as
         return { exports: { ...exports, tollimar_run: trapping } };
     });
     const loaded = await loadCalculations(new WebAssembly.Module(bytes));
-    const example = { 编辑框1: "600", 编辑框2: "100" };
+    const example = recoveryInputs;
     trap = true;
     refuse = 2;
     assert.throws(() => loaded.run("CalculateRecoveryTime", example), WebAssembly.RuntimeError);
@@ -245,7 +302,7 @@ test("a failed restart is reported, and tried again until the module starts", as
     assert.throws(() => loaded.run("CalculateRecoveryTime", example), /could not start again: out of memory/);
     await assert.rejects(loaded.ready(), /could not start again/); // the second start, which that call made
     await loaded.ready(); // a third, which works
-    assert.equal(loaded.run("CalculateRecoveryTime", example)[2][1], "5.208333333333333");
+    assert.equal(hours(loaded.run("CalculateRecoveryTime", example)), recoveryExample.gives[hoursField]);
 });
 
 test("the record codec writes counts and refuses a count past the end", () => {
