@@ -29,4 +29,4 @@ bash scripts/lib/lint.sh js
 node --test web/test/unit/
 echo "web: $(chromium --version 2>/dev/null), $(firefox-esr --version 2>/dev/null)," \
      "WebKitGTK $(dpkg-query -W -f='${Version}' webkit2gtk-driver), node $(node --version)"
-node web/test/browser-test.mjs build/web
+node web/test/browser-test.mjs build/web "build/$preset/web-data/tables.json"

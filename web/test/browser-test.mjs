@@ -14,8 +14,13 @@
 // installable page, new deployments reaching an open page, and a reload with
 // the server gone. Writes screenshots when asked.
 //
-//   node web/test/browser-test.mjs <site folder> [--engines chromium,webkit,firefox]
-//        [--only <part of a name>] [--screenshots <folder>]
+// The cases take the page's windows, fields, buttons and captions from the
+// window tables' JSON that the site was built from, and the calculations'
+// declarations in it (web/test/browser/pageFacts.mjs).
+//
+//   node web/test/browser-test.mjs <site folder> <window tables JSON>
+//        [--engines chromium,webkit,firefox] [--only <part of a name>] [--screenshots <folder>]
+// (the tables are <native build>/web-data/tables.json)
 
 import { parseArgs } from "node:util";
 
@@ -40,10 +45,10 @@ const { values: options, positionals } = parseArgs({
         engines: { type: "string", default: "chromium,webkit,firefox" },
     },
 });
-const site = positionals[0];
-if (!site) {
+const [site, tablesPath] = positionals;
+if (!tablesPath) {
     console.error(
-        "usage: node web/test/browser-test.mjs <site folder> [--engines a,b] [--only name] [--screenshots dir]",
+        "usage: node web/test/browser-test.mjs <site folder> <window tables JSON> [--engines a,b] [--only name] [--screenshots dir]",
     );
     process.exit(2);
 }
@@ -53,7 +58,7 @@ const engineNames = options.engines.split(",");
 const cases = [];
 /** @type {import("./browser/case.mjs").DefineCase} */
 const defineCase = (name, run, skip = undefined) => void cases.push({ name, run, skip });
-const page = pageFacts();
+const page = await pageFacts(tablesPath, site);
 // The first visit first, while no worker of the site is there; the
 // deployments and the page offline last.
 defineFirstVisitCases(defineCase);

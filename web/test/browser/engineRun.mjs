@@ -9,7 +9,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 
 import { serve } from "../../serve.mjs";
-import { pause } from "./expect.mjs";
+import { expectTexts, pause } from "./expect.mjs";
 
 // axe-core, served beside the site: the page's policy admits scripts of its
 // own origin, and a module import is no Trusted Types sink (WebKit holds
@@ -110,10 +110,31 @@ export class EngineRun {
 
     valuesOf(window, names) {
         return this.browser.run(
-            'return arguments[1].map((n) => document.querySelector(`#${arguments[0]} input[name="${n}"]`).value);',
+            'return arguments[1].map((n) => document.querySelector(`#${arguments[0]} input[name="${n}"]`)?.value ?? null);',
             window,
             names,
         );
+    }
+
+    // The texts of a window's fields, {name: text}.
+    async textsOf(window, names) {
+        const texts = await this.valuesOf(window, names);
+        return Object.fromEntries(names.map((name, at) => [name, texts[at]]));
+    }
+
+    // Types each [field, text] of `pairs` into its field of `window`, with
+    // real key events, and `last` (Enter, say) after the last text.
+    async typeInto(window, pairs, last = "") {
+        for (const [at, [name, text]] of pairs.entries())
+            await this.browser.type(`#${window} input[name="${name}"]`, text + (at === pairs.length - 1 ? last : ""));
+    }
+
+    // Waits for a calculation's first result, then expects every field it
+    // shows to hold the text of `results` ({name: text}).
+    async expectResults(window, results, what) {
+        const names = Object.keys(results);
+        await this.waitValue(`#${window} input[name="${names[0]}"]`, what);
+        expectTexts(await this.textsOf(window, names), results, what);
     }
 
     async waitValue(css, what) {

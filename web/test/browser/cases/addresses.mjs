@@ -6,40 +6,34 @@
 // computes, opened or pasted into the open page; a malformed, hostile or
 // over-long one fills nothing.
 
-import { expectEqual, pause } from "../expect.mjs";
+import { expectEqual, expectTexts, pause } from "../expect.mjs";
+import { buttonSelector as button, fieldSelector as field, fragmentOfPairs } from "../pageFacts.mjs";
 
 /** @param {import("../case.mjs").DefineCase} defineCase @param {import("../pageFacts.mjs").PageFacts} page */
 export function defineAddressCases(defineCase, page) {
-    const {
-        field,
-        button,
-        mainName,
-        batchName,
-        batchInputs,
-        batchTotals,
-        fragmentOfPairs,
-        recoveryExample,
-        gemExample,
-    } = page;
+    const { mainName } = page;
+    const recovery = page.example("recovery");
+    const gems = page.example("gems");
+    const oneGem = page.example("oneGem");
+    const batchName = oneGem.window;
+    const [limit, current] = page.inputsOf(recovery.handler);
+    const [level, price] = page.inputsOf(gems.handler);
+    const firstResult = (example) => Object.keys(example.results)[0];
+
     defineCase("a shared address fills its calculator and computes", async (t) => {
-        await t.openPage(recoveryExample);
-        expectEqual(await t.waitValue(field(mainName, "编辑框3"), "the hours"), "5.208333333333333", "编辑框3");
-        const batch = new URLSearchParams([
-            ["window", batchName],
-            ["编辑框1", "5"],
-            ["编辑框12", "1.5"],
-        ]);
-        await t.openPage("#" + batch);
-        await t.waitValue(field(batchName, "编辑框23"), "the totals");
+        await t.openPage(recovery.fragment);
+        await t.expectResults(mainName, recovery.results, "the hours");
+        await t.openPage(oneGem.fragment);
+        await t.expectResults(batchName, oneGem.results, "the totals");
         expectEqual(
-            await t.browser.run("return document.getElementById('BatchWindow').open;"),
+            await t.browser.run("return document.getElementById(arguments[0]).open;", batchName),
             true,
             "the batch window",
         );
-        expectEqual(
-            await t.valuesOf(batchName, ["编辑框1", "编辑框12", ...batchTotals]),
-            ["5", "1.5", "16", "260", "24"],
-            "the batch",
+        expectTexts(
+            await t.textsOf(batchName, page.inputsOf(oneGem.handler).slice(0, 2)),
+            Object.fromEntries(oneGem.pairs),
+            "the batch's inputs",
         );
     });
 
@@ -58,91 +52,97 @@ export function defineAddressCases(defineCase, page) {
     }
 
     defineCase("malformed and hostile fragments fill nothing", async (t) => {
+        const unknown = "编辑框99";
+        if (page.tables.windows.some((w) => w.controls.some((c) => c.name === unknown)))
+            throw new Error(`${unknown} is a control now: the case needs a name that none has`);
+        const [scratch] = page.scratchFields(mainName);
+        const [hours] = page.shownWrites(recovery.handler);
+        const furnitureName = page.windowWith("TabControl");
         await fillsNothing(t, [
-            "#编辑框1=600&编辑框99=1", // a field the calculator has not
-            "#编辑框1=600&编辑框3=5", // a result is no input
-            "#编辑框10=1", // a scratch field
-            "#编辑框1=1&编辑框1=2", // one name twice
-            "#编辑框1=1&编辑框4=8", // two calculators
-            "#window=Nope&编辑框1=1",
-            "#window=MainWindow&window=BatchWindow&编辑框1=1",
-            "#window=FurnitureWindow&编辑框1=1",
+            `#${limit}=600&${unknown}=1`, // a field the calculator has not
+            `#${limit}=600&${hours}=5`, // a result is no input
+            `#${scratch}=1`, // a scratch field
+            `#${limit}=1&${limit}=2`, // one name twice
+            `#${limit}=1&${level}=8`, // two calculators
+            `#window=Nope&${limit}=1`,
+            `#window=${mainName}&window=${batchName}&${limit}=1`,
+            `#window=${furnitureName}&${limit}=1`,
             "#%E0%A4%A&%ZZ=%",
             "#" + encodeURIComponent("<img src=x onerror=alert(1)>") + "=1",
             "#__proto__=1&constructor=2",
             "#" + "a=1&".repeat(1200),
         ]);
-        await t.openPage("#编辑框4=8");
-        await t.browser.run("location.hash = '#编辑框4=8&x=<b>';");
+        const levelOnly = [[level, "8"]];
+        await t.openPage(fragmentOfPairs(levelOnly));
+        await t.browser.run("location.hash = arguments[0] + '&x=<b>';", fragmentOfPairs(levelOnly));
         await pause(50);
-        expectEqual(
-            await t.valuesOf(mainName, ["编辑框4", "编辑框6"]),
-            ["8", "2470"],
+        expectTexts(
+            await t.textsOf(mainName, [level, ...page.shownWrites(gems.handler)]),
+            { [level]: "8", ...page.resultsFor(gems.handler, levelOnly) },
             "a hostile hash change after a good one",
         );
     });
 
     defineCase("a shared text of the longest allowed length opens, one longer does not", async (t) => {
-        const longest = "0".repeat(63) + "8";
-        await t.openPage(fragmentOfPairs({ 编辑框4: longest, 编辑框5: "1.5" }));
-        expectEqual(await t.waitValue(field(mainName, "编辑框6"), "the results"), "2470", "编辑框6 from 64 characters");
-        expectEqual(await t.browser.value(field(mainName, "编辑框4")), longest, "编辑框4");
-        await fillsNothing(t, [fragmentOfPairs({ 编辑框4: "0" + longest, 编辑框5: "1.5" })]);
+        const [[, levelText], ...rest] = gems.pairs;
+        const longest = levelText.padStart(64, "0");
+        await t.openPage(fragmentOfPairs([[level, longest], ...rest]));
+        await t.expectResults(mainName, gems.results, "the gems from 64 characters");
+        expectEqual(await t.browser.value(field(mainName, level)), longest, level);
+        await fillsNothing(t, [fragmentOfPairs([[level, "0" + longest], ...rest])]);
     });
 
     defineCase("a fragment over the length limit is refused for its length alone", async (t) => {
-        // All 22 inputs of the batch, each 64 zeros and a 5, as %30: every pair
+        // Every input of the batch, each 64 zeros and a 5, as %30: every pair
         // valid, and the same pairs written plainly open.
-        const pairs = [["window", batchName], ...batchInputs.map((name) => [name, "0".repeat(63) + "5"])];
-        const plain = "#" + new URLSearchParams(pairs);
+        /** @type {[string, string][]} */
+        const pairs = page.inputsOf(oneGem.handler).map((name) => [name, "0".repeat(63) + "5"]);
+        const plain = fragmentOfPairs(pairs, batchName);
         const escaped = plain.replace(/=0+5/g, (run) => "=" + "%30".repeat(run.length - 2) + "5");
         if (plain.length > 4096 || escaped.length <= 4096)
             throw new Error(`lengths ${plain.length}, ${escaped.length}`);
         await t.openPage(plain);
-        expectEqual(
-            await t.waitValue(field(batchName, "编辑框24"), "the totals"),
-            String(11 * 260),
-            "the batch's stamina",
-        );
+        await t.expectResults(batchName, page.resultsFor(oneGem.handler, pairs), "the totals");
         await fillsNothing(t, [escaped]);
     });
 
     defineCase("an Enter that ends an input method's composition does not compute", async (t) => {
         await t.openPage();
-        await t.browser.type(field(mainName, "编辑框4"), "8");
-        await t.browser.type(field(mainName, "编辑框5"), "1.5");
+        await t.typeInto(mainName, gems.pairs);
         await t.browser.run(
             `const input = document.querySelector(arguments[0]);
         input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', isComposing: true, bubbles: true, cancelable: true }));
         input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', keyCode: 229, bubbles: true, cancelable: true }));`,
-            field(mainName, "编辑框5"),
+            field(mainName, price),
         );
         await pause(100);
-        expectEqual(await t.browser.value(field(mainName, "编辑框6")), "", "编辑框6 after composing Enters");
+        expectEqual(
+            await t.browser.value(field(mainName, firstResult(gems))),
+            "",
+            `${firstResult(gems)} after composing Enters`,
+        );
         await t.browser.run(
             "document.querySelector(arguments[0]).dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));",
-            field(mainName, "编辑框5"),
+            field(mainName, price),
         );
-        expectEqual(
-            await t.waitValue(field(mainName, "编辑框6"), "the results"),
-            "2470",
-            "编辑框6 after a plain Enter",
-        );
+        await t.expectResults(mainName, gems.results, "the gems after a plain Enter");
     });
 
     defineCase(
         "an address pasted into the open page empties its calculator first and closes another window",
         async (t) => {
+            const limitOnly = page.example("recoveryLimitOnly");
             await t.openPage();
-            await t.browser.type(field(mainName, "编辑框1"), "999");
-            await t.browser.type(field(mainName, "编辑框2"), "5");
-            await t.browser.click(button(mainName, "按钮4"));
-            await t.browser.run("location.hash = arguments[0];", fragmentOfPairs({ 编辑框1: "600" }));
-            await t.waitValue(field(mainName, "编辑框3"), "the hours");
-            // 600 points missing, not 595: 编辑框2 was emptied first.
-            expectEqual(
-                await t.valuesOf(mainName, ["编辑框1", "编辑框2", "编辑框3"]),
-                ["600", "", "6.25"],
+            await t.typeInto(mainName, [
+                [limit, "999"],
+                [current, "5"],
+            ]);
+            await t.browser.click(button(mainName, page.openerOf(page.windowWith("TabControl"))));
+            await t.browser.run("location.hash = arguments[0];", limitOnly.fragment);
+            // 600 points missing, not 595: the current value was emptied first.
+            await t.expectResults(
+                mainName,
+                { ...limitOnly.results, [limit]: "600", [current]: "" },
                 "the recovery time",
             );
             expectEqual(
@@ -150,11 +150,13 @@ export function defineAddressCases(defineCase, page) {
                 null,
                 "the open window",
             );
-            await t.browser.run("location.hash = arguments[0];", gemExample);
+            await t.browser.run("location.hash = arguments[0];", gems.fragment);
             await t.browser.wait(
-                async () => (await t.browser.value(field(mainName, "编辑框6"))) === "2470",
+                async () =>
+                    (await t.browser.value(field(mainName, firstResult(gems)))) === gems.results[firstResult(gems)],
                 "the gems",
             );
+            await t.expectResults(mainName, gems.results, "the gems");
         },
     );
 }

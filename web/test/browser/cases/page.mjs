@@ -12,25 +12,30 @@ import { join } from "node:path";
 import { keys } from "../../webdriver.mjs";
 import { onlyChromium } from "../case.mjs";
 import { expectEqual, pause } from "../expect.mjs";
+import { buttonSelector as button, fieldSelector as field } from "../pageFacts.mjs";
 
 /** @param {import("../case.mjs").DefineCase} defineCase @param {import("../pageFacts.mjs").PageFacts} page */
 export function definePageCases(defineCase, page, options) {
-    const { field, button, mainName, gemExample } = page;
+    const { mainName } = page;
+    const recovery = page.example("recovery");
+    const gems = page.example("gems");
+    const [[limit, limitText], ...restOfRecovery] = recovery.pairs;
+    const recoveryButton = page.buttonFor(mainName, recovery.handler);
     // After a click that fails, the status line says so in the page's words,
     // and the next click computes.
     async function failureReported(t, makeItFail, undo) {
         await t.openPage();
         await makeItFail();
-        await t.browser.click(button(mainName, "按钮1"));
+        await t.browser.click(button(mainName, recoveryButton));
         const expected = await t.browser.run("return document.getElementById('status').dataset.clickFailed;");
         await t.browser.wait(
             async () => (await t.browser.run("return document.getElementById('status').textContent;")) === expected,
             "the failure on the status line",
         );
         await undo();
-        await t.setValues(field(mainName, "编辑框1"), "600");
-        await t.browser.type(field(mainName, "编辑框2"), "100" + keys.Enter);
-        expectEqual(await t.waitValue(field(mainName, "编辑框3"), "the hours"), "5.208333333333333", "the next click");
+        await t.setValues(field(mainName, limit), limitText);
+        await t.typeInto(mainName, restOfRecovery, keys.Enter);
+        await t.expectResults(mainName, recovery.results, "the next click");
     }
 
     defineCase("a failure inside a click reaches the status line", (t) =>
@@ -38,10 +43,11 @@ export function definePageCases(defineCase, page, options) {
             t,
             () =>
                 t.browser.run(
-                    `document.querySelector(arguments[0]).value = '600';
+                    `document.querySelector(arguments[0]).value = arguments[1];
                 window.keptReplaceState = History.prototype.replaceState;
                 History.prototype.replaceState = () => { throw new Error('refused'); };`,
-                    field(mainName, "编辑框1"),
+                    field(mainName, limit),
+                    limitText,
                 ),
             () => t.browser.run("History.prototype.replaceState = window.keptReplaceState;"),
         ),
@@ -55,7 +61,7 @@ export function definePageCases(defineCase, page, options) {
                 () =>
                     t.browser.run(
                         "document.querySelector(arguments[0]).value = '1'.repeat(17 << 20);",
-                        field(mainName, "编辑框1"),
+                        field(mainName, limit),
                     ),
                 async () => {},
             ),
@@ -83,9 +89,9 @@ export function definePageCases(defineCase, page, options) {
         "the page logs no error and breaks no policy",
         async (t) => {
             await t.browser.logs();
-            await t.openPage(gemExample);
-            await t.waitValue(field(mainName, "编辑框6"), "the results");
-            await t.browser.click(button(mainName, "按钮3"));
+            await t.openPage(gems.fragment);
+            await t.expectResults(mainName, gems.results, "the gems");
+            await t.browser.click(button(mainName, page.openerOf(page.windowWith("PictureBox"))));
             await pause(200);
             const errors = (await t.browser.logs()).filter(
                 (l) => l.level === "SEVERE" && !l.message.includes("favicon"),
@@ -176,18 +182,15 @@ export function definePageCases(defineCase, page, options) {
             await browser.cdp("CSS.enable");
             const { root } = await browser.cdp("DOM.getDocument", { depth: -1 });
             const faces = {};
-            for (const selector of ["#MainWindow h2", `#MainWindow button[name="按钮1"]`, "#MainWindow .unit"]) {
+            const selectors = [`#${mainName} h2`, button(mainName, recoveryButton), `#${mainName} .unit`];
+            for (const selector of selectors) {
                 const { nodeId } = await browser.cdp("DOM.querySelector", { nodeId: root.nodeId, selector });
                 const { fonts } = await browser.cdp("CSS.getPlatformFontsForNode", { nodeId });
                 faces[selector] = fonts.map((font) => font.familyName);
             }
             expectEqual(
                 faces,
-                {
-                    "#MainWindow h2": ["Noto Sans CJK SC"],
-                    '#MainWindow button[name="按钮1"]': ["Noto Sans CJK SC"],
-                    "#MainWindow .unit": ["Noto Sans CJK SC"],
-                },
+                Object.fromEntries(selectors.map((selector) => [selector, ["Noto Sans CJK SC"]])),
                 "the faces drawn",
             );
         },
@@ -199,11 +202,9 @@ export function definePageCases(defineCase, page, options) {
             for (const width of [360, 1280]) {
                 await t.setViewport(width, 800, 1);
                 await t.openPage();
-                await t.browser.type(field(mainName, "编辑框1"), "600");
-                await t.browser.type(field(mainName, "编辑框2"), "100" + keys.Enter);
-                await t.browser.type(field(mainName, "编辑框4"), "8");
-                await t.browser.type(field(mainName, "编辑框5"), "1.5" + keys.Enter);
-                await t.waitValue(field(mainName, "编辑框6"), "the results");
+                await t.typeInto(mainName, recovery.pairs, keys.Enter);
+                await t.typeInto(mainName, gems.pairs, keys.Enter);
+                await t.expectResults(mainName, gems.results, "the gems");
                 await t.browser.run("document.activeElement.blur(); scrollTo(0, 0);");
                 await t.fitHeight();
                 await pause(100);

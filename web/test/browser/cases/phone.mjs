@@ -7,11 +7,14 @@
 // calculation.
 
 import { keys } from "../../webdriver.mjs";
-import { expectEqual } from "../expect.mjs";
+import { expectEqual, expectSameNames } from "../expect.mjs";
+import { buttonSelector as button, fieldSelector as field } from "../pageFacts.mjs";
 
 /** @param {import("../case.mjs").DefineCase} defineCase @param {import("../pageFacts.mjs").PageFacts} page */
 export function definePhoneCases(defineCase, page) {
-    const { field, button, mainName, gemResults, gemExample } = page;
+    const { mainName } = page;
+    const gems = page.example("gems");
+    const batchName = page.windowOf("CalculateGemBatch");
     // Every window on a narrow screen, with long texts in the fields: nothing
     // wider than the screen, no text cut, every control big enough to touch,
     // each unit on its field's line, and nothing over anything else (what the
@@ -65,16 +68,17 @@ export function definePhoneCases(defineCase, page) {
                 await t.setViewport(width, 640);
                 try {
                     const problems = [];
-                    for (const [long, opener] of [
-                        [false, null],
-                        [true, null],
-                        [false, "按钮6"],
-                        [true, "按钮6"],
-                        [false, "按钮4"],
-                        [false, "按钮3"],
-                    ]) {
+                    // Each window as it opens, and those with fields with long texts too.
+                    const windows = page
+                        .otherWindows()
+                        .flatMap((window) => [
+                            [false, window],
+                            ...(page.shownFields(window).length ? [[true, window]] : []),
+                        ]);
+                    for (const [long, window] of [[false, null], [true, null], ...windows]) {
+                        const opener = window && page.openerOf(window);
                         await t.openPage();
-                        const where = `${opener ?? mainName}${long ? " with long texts" : ""}`;
+                        const where = `${window ?? mainName}${long ? " with long texts" : ""}`;
                         if (opener) await t.browser.click(button(mainName, opener));
                         if (long) {
                             // Through the fields' own input events, so that each box fits its text.
@@ -83,7 +87,7 @@ export function definePhoneCases(defineCase, page) {
                         i.value = i.readOnly ? '1.7976931348623157e+308' : '-1.0416666666666667';
                         i.dispatchEvent(new Event('input'));
                     }`,
-                                opener ? "dialog[open] input" : "#MainWindow input",
+                                opener ? "dialog[open] input" : `#${mainName} input`,
                             );
                             await t.browser.run(
                                 `for (const i of document.querySelectorAll('input[readonly]')) i.size = Math.max(i.size, i.value.length + 1);`,
@@ -92,7 +96,7 @@ export function definePhoneCases(defineCase, page) {
                         const tabs = await t.browser.run(
                             "return document.querySelectorAll('dialog[open] [role=tab]').length;",
                         );
-                        for (const tab of tabs ? [0, 1, 2] : [null]) {
+                        for (const tab of tabs ? [...Array(tabs).keys()] : [null]) {
                             if (tab !== null)
                                 await t.browser.run(
                                     "document.querySelectorAll('dialog[open] [role=tab]')[arguments[0]].click();",
@@ -115,80 +119,91 @@ export function definePhoneCases(defineCase, page) {
     }
 
     defineCase(
-        "made for a thumb at 360 x 640: results come into view, 分享, the batch's rows, totals and buttons",
+        "made for a thumb at 360 x 640: results come into view, the share button, the batch's rows, totals and buttons",
         async (t) => {
             const { browser } = t;
             await t.setViewport(360, 640);
             try {
                 await t.openPage();
-                await browser.type(field(mainName, "编辑框4"), "8");
-                await browser.type(field(mainName, "编辑框5"), "1.5" + keys.Enter);
-                await t.waitValue(field(mainName, "编辑框6"), "the results");
+                await t.typeInto(mainName, gems.pairs, keys.Enter);
+                await t.expectResults(mainName, gems.results, "the gems");
+                // The results in the page's order.
+                const results = await browser.run(
+                    "return [...document.querySelectorAll(`#${arguments[0]} input`)].map((i) => i.name).filter((n) => arguments[1].includes(n));",
+                    mainName,
+                    Object.keys(gems.results),
+                );
                 await browser.wait(
                     () =>
                         browser.run(
                             `const box = document.querySelector(arguments[0]).getBoundingClientRect();
                     return box.top >= 0 && box.bottom <= innerHeight;`,
-                            field(mainName, "编辑框16"),
+                            field(mainName, results.at(-1)),
                         ),
                     "the last result on the screen",
                 );
                 const onScreen = await browser.run(
-                    `return arguments[0].filter((name) => {
-            const box = document.querySelector('#MainWindow input[name="' + name + '"]').getBoundingClientRect();
+                    `return arguments[1].filter((name) => {
+            const box = document.querySelector('#' + arguments[0] + ' input[name="' + name + '"]').getBoundingClientRect();
             return box.top >= 0 && box.bottom <= innerHeight; });`,
-                    gemResults,
+                    mainName,
+                    results,
                 );
-                if (onScreen.length < 5) throw new Error(`results on the screen after 计算: ${onScreen.join(" ")}`);
-                // 分享 gives the address every engine opens to the same results
-                // ("a shared address fills its calculator and computes").
+                if (onScreen.length < 5)
+                    throw new Error(`results on the screen after the calculation: ${onScreen.join(" ")}`);
+                // The share button gives the address every engine opens to the
+                // same results ("a shared address fills its calculator and computes").
                 await browser.run(
                     "window.shared = []; navigator.share = async (data) => { window.shared.push(data); };",
                 );
-                await browser.click(`#${mainName} button[data-share-for="按钮2"]`);
+                await browser.click(`#${mainName} button[data-share-for="${page.buttonFor(mainName, gems.handler)}"]`);
                 await browser.wait(() => browser.run("return window.shared.length > 0;"), "the share sheet");
                 const [{ url }] = await browser.run("return window.shared;");
-                expectEqual(new URL(url).hash, gemExample, "the shared address's fragment");
-                // 作者资料 with the other window buttons, on their line.
-                const openers =
-                    await browser.run(`return [...document.querySelectorAll('#MainWindow button[data-opens]')]
-            .map((b) => [b.textContent, b.closest('.line') === document.querySelector('#MainWindow button[name="按钮4"]').closest('.line'), !!b.closest('.group')]);`);
+                expectEqual(new URL(url).hash, gems.fragment, "the shared address's fragment");
+                // Every button that opens a window on one line, wherever the
+                // table puts it, and none inside a calculator.
+                const openers = await browser.run(
+                    `const openers = [...document.querySelectorAll('#' + arguments[0] + ' button[data-opens]')];
+            return openers.map((b) => [b.name, b.closest('.line') === openers[0].closest('.line'), !!b.closest('.group')]);`,
+                    mainName,
+                );
                 expectEqual(
-                    openers,
-                    [
-                        ["家具配方", true, false],
-                        ["综合计算", true, false],
-                        ["作者资料", true, false],
-                    ],
-                    "the window buttons",
+                    openers.sort(),
+                    page
+                        .otherWindows()
+                        .map((window) => [page.openerOf(window), true, false])
+                        .sort(),
+                    "the window buttons: on the first one's line, in no group",
                 );
-                await browser.click(button(mainName, "按钮6"));
+                await browser.click(button(mainName, page.openerOf(batchName)));
+                // The batch reads each gem's level and then its price.
+                const inputs = page.inputsOf("CalculateGemBatch");
+                const gemRows = inputs.filter((_, at) => at % 2 === 0).map((level, at) => [level, inputs[2 * at + 1]]);
                 const rows = await browser.run(
-                    `return arguments[0].map((n, i) => {
-            const level = document.querySelector('#BatchWindow input[name="编辑框' + (i + 1) + '"]').getBoundingClientRect();
-            const price = document.querySelector('#BatchWindow input[name="编辑框' + (i + 12) + '"]').getBoundingClientRect();
-            return Math.abs(level.top - price.top) < 2 && level.right <= price.left;
+                    `return arguments[1].map(([level, price]) => {
+            const box = (name) => document.querySelector('#' + arguments[0] + ' input[name="' + name + '"]').getBoundingClientRect();
+            return Math.abs(box(level).top - box(price).top) < 2 && box(level).right <= box(price).left;
         });`,
-                    Array(11).fill(0),
+                    batchName,
+                    gemRows,
                 );
-                expectEqual(rows, Array(11).fill(true), "each gem's level and price side by side");
-                const reachable =
-                    await browser.run(`const dialog = document.getElementById('BatchWindow').getBoundingClientRect();
-            return [...document.querySelectorAll('#BatchWindow .window-foot :is(input, button:not([hidden]))')].map((e) => {
+                const apart = gemRows.filter((_, at) => !rows[at]).map(([level, price]) => `${level} and ${price}`);
+                expectEqual(apart, [], "gems whose level and price are not side by side");
+                const reachable = await browser.run(
+                    `const dialog = document.getElementById(arguments[0]).getBoundingClientRect();
+            return [...document.querySelectorAll('#' + arguments[0] + ' .window-foot :is(input, button:not([hidden]))')].map((e) => {
                 const box = e.getBoundingClientRect();
                 return [e.name || e.textContent, box.top >= dialog.top && box.bottom <= Math.min(dialog.bottom, innerHeight)];
-            });`);
-                expectEqual(
-                    reachable,
-                    [
-                        ["编辑框23", true],
-                        ["编辑框24", true],
-                        ["编辑框25", true],
-                        ["按钮1", true],
-                        ["按钮2", true],
-                    ],
-                    "the totals and buttons on the screen before any scrolling",
+            });`,
+                    batchName,
                 );
+                expectSameNames(
+                    reachable.map(([name]) => name).sort(),
+                    [...page.shownWrites("CalculateGemBatch"), ...page.shownButtons(batchName)].sort(),
+                    "the window's foot",
+                );
+                const below = reachable.filter(([, seen]) => !seen).map(([name]) => name);
+                expectEqual(below, [], "the totals and buttons off the screen before any scrolling");
             } finally {
                 await t.wideViewport();
             }

@@ -10,7 +10,10 @@ import { expectEqual } from "../expect.mjs";
 
 /** @param {import("../case.mjs").DefineCase} defineCase @param {import("../pageFacts.mjs").PageFacts} page */
 export function defineSharingCases(defineCase, page) {
-    const { field, mainName, recoveryExample, gemExample } = page;
+    const { mainName } = page;
+    const recovery = page.example("recovery");
+    const gems = page.example("gems");
+    const shareFor = (example) => `#${mainName} button[data-share-for="${page.buttonFor(mainName, example.handler)}"]`;
     // Nothing of the page asks for the display mode, so the share button is the
     // same in the installed app, which has no address bar.
     defineCase("share: the address handed to the system's share sheet", async (t) => {
@@ -22,17 +25,16 @@ export function defineSharingCases(defineCase, page) {
             "a share button before any calculation",
         );
         await browser.run("window.shared = []; navigator.share = async (data) => { window.shared.push(data); };");
-        await browser.type(field(mainName, "编辑框4"), "8");
-        await browser.type(field(mainName, "编辑框5"), "1.5" + keys.Enter);
-        await t.waitValue(field(mainName, "编辑框6"), "the results");
-        await browser.click(`#${mainName} button[data-share-for="按钮2"]`);
+        await t.typeInto(mainName, gems.pairs, keys.Enter);
+        await t.expectResults(mainName, gems.results, "the gems");
+        await browser.click(shareFor(gems));
         await browser.wait(() => browser.run("return window.shared.length > 0;"), "the share sheet");
         const [shared] = await browser.run("return window.shared;");
         expectEqual(shared.url, await browser.run("return location.href;"), "the shared address");
-        if (!shared.url.endsWith(gemExample)) throw new Error(`shared ${shared.url}`);
+        if (!shared.url.endsWith(gems.fragment)) throw new Error(`shared ${shared.url}`);
     });
 
-    // Without navigator.share: a calculation, 分享, and the confirmation; the
+    // Without navigator.share: a calculation, the share button, and the confirmation; the
     // address that went to the clipboard.
     async function shareByClipboard(t) {
         const { browser } = t;
@@ -46,17 +48,16 @@ export function defineSharingCases(defineCase, page) {
         await browser.run(`delete Navigator.prototype.share; window.copied = [];
         const write = navigator.clipboard.writeText.bind(navigator.clipboard);
         navigator.clipboard.writeText = (text) => { window.copied.push(text); return write(text); };`);
-        await browser.type(field(mainName, "编辑框1"), "600");
-        await browser.type(field(mainName, "编辑框2"), "100" + keys.Enter);
-        await t.waitValue(field(mainName, "编辑框3"), "the hours");
-        await browser.click(`#${mainName} button[data-share-for="按钮1"]`);
+        await t.typeInto(mainName, recovery.pairs, keys.Enter);
+        await t.expectResults(mainName, recovery.results, "the hours");
+        await browser.click(shareFor(recovery));
         const confirmation = await browser.run("return document.getElementById('status').dataset.shareCopied;");
         await browser.wait(
             async () => (await browser.run("return document.getElementById('status').textContent;")) === confirmation,
             "the confirmation",
         );
         const address = await browser.run("return location.href;");
-        if (!address.endsWith(recoveryExample)) throw new Error(`the address ${address}`);
+        if (!address.endsWith(recovery.fragment)) throw new Error(`the address ${address}`);
         expectEqual(await browser.run("return window.copied;"), [address], "the address written to the clipboard");
         return address;
     }

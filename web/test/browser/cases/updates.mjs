@@ -14,7 +14,9 @@ import { canonical, expectEqual } from "../expect.mjs";
 
 /** @param {import("../case.mjs").DefineCase} defineCase @param {import("../pageFacts.mjs").PageFacts} page */
 export function defineUpdateCases(defineCase, page) {
-    const { field, mainName, recoveryExample } = page;
+    const { mainName } = page;
+    const recovery = page.example("recovery");
+    const gems = page.example("gems");
     // The state of the page's worker registration and the site's caches, once
     // any install under way has ended.
     function workerState(t) {
@@ -62,9 +64,8 @@ export function defineUpdateCases(defineCase, page) {
                     { waiting: false, caches: [cacheA], notice: false, title: deployments.titleA },
                     "after the broken B",
                 );
-                await browser.type(field(mainName, "编辑框4"), "8");
-                await browser.type(field(mainName, "编辑框5"), "1.5" + keys.Enter);
-                expectEqual(await t.waitValue(field(mainName, "编辑框6"), "the results"), "2470", "A computing");
+                await t.typeInto(mainName, gems.pairs, keys.Enter);
+                await t.expectResults(mainName, gems.results, "A computing");
                 // The fixed deployment, on the next visit.
                 t.folder = deployments.b;
                 await t.openPage();
@@ -109,13 +110,8 @@ export function defineUpdateCases(defineCase, page) {
         const title = next === deployments.a ? deployments.titleA : deployments.titleB;
         await browser.wait(async () => (await browser.run("return document.title;")) === title, "the new title", 20000);
         await t.waitReady();
-        await browser.type(field(mainName, "编辑框1"), "600");
-        await browser.type(field(mainName, "编辑框2"), "100" + keys.Enter);
-        expectEqual(
-            await t.waitValue(field(mainName, "编辑框3"), "the hours"),
-            "5.208333333333333",
-            "the new version computing",
-        );
+        await t.typeInto(mainName, recovery.pairs, keys.Enter);
+        await t.expectResults(mainName, recovery.results, "the new version computing");
     });
 
     // Last: the server goes away, and the page still opens and computes.
@@ -123,14 +119,10 @@ export function defineUpdateCases(defineCase, page) {
         await t.openPage();
         await t.waitControlled();
         await t.stopServer();
-        await t.browser.go(t.address + recoveryExample);
+        await t.browser.go(t.address + recovery.fragment);
         await t.browser.run("location.reload();");
         await t.waitReady();
-        expectEqual(
-            await t.waitValue(field(mainName, "编辑框3"), "the hours offline"),
-            "5.208333333333333",
-            "编辑框3 offline",
-        );
+        await t.expectResults(mainName, recovery.results, "the hours offline");
     });
 }
 

@@ -5,45 +5,82 @@
 // The windows without a calculator: the furniture pages and the picture.
 
 import { expectEqual } from "../expect.mjs";
+import { buttonSelector as button } from "../pageFacts.mjs";
+
+// The rows the page shows for one text of a furniture page: a recipe line
+// ("name = a + b") as its piece and its materials; the limits grid turned, a
+// kind of furniture to a row and a house grade to a column.
+function furnitureRows(text) {
+    const lines = text.split(/\r?\n/).filter((line) => !/^[\s_]*$/.test(line));
+    if (lines.every((line) => line.includes("=")))
+        return lines.map((line) => {
+            const [name, materials] = line.split("=");
+            return [
+                name.trim(),
+                materials
+                    .split("+")
+                    .map((m) => m.trim())
+                    .join(" + "),
+            ];
+        });
+    const grid = lines.map((line) => line.trim().split(/\s+/));
+    return grid[0].slice(1).map((_, kind) => grid.map((row) => row[kind + 1]));
+}
 
 /** @param {import("../case.mjs").DefineCase} defineCase @param {import("../pageFacts.mjs").PageFacts} page */
 export function defineWindowCases(defineCase, page) {
-    const { button, mainName } = page;
+    const { mainName } = page;
+    const furnitureName = page.windowWith("TabControl");
+    const authorName = page.windowWith("PictureBox");
+    // Each tab's title and the rows of every text on its page, from the table.
+    const furniturePages = () => {
+        const controls = page.window(furnitureName).controls;
+        const tabs = controls.find((c) => c.kind === "TabControl");
+        return tabs.caption.split("|").map((title, at) => ({
+            title,
+            shown: 1,
+            rows: controls
+                .filter((c) => c.container === tabs.name && c.page === at)
+                .flatMap((c) => furnitureRows(c.caption)),
+        }));
+    };
+
     defineCase("the furniture pages: one at a time, all their rows, no name broken inside", async (t) => {
         await t.setViewport(360, 640);
         try {
             await t.openPage();
-            await t.browser.click(button(mainName, "按钮4"));
-            const pages = await t.browser.run(`
-        const tabs = [...document.querySelectorAll('#FurnitureWindow [role="tab"]')];
+            await t.browser.click(button(mainName, page.openerOf(furnitureName)));
+            const pages = await t.browser.run(
+                `
+        const tabs = [...document.querySelectorAll('#' + arguments[0] + ' [role="tab"]')];
         return tabs.map((tab) => {
             tab.click();
-            const shown = [...document.querySelectorAll('#FurnitureWindow [role="tabpanel"]')].filter((p) => !p.hidden);
-            return { title: tab.textContent, shown: shown.length, rows: shown[0].querySelectorAll('tbody tr').length,
-                     first: shown[0].querySelector('tbody tr').textContent,
-                     last: [...shown[0].querySelector('tbody tr:last-child').children].map((c) => c.textContent) };
-        });`);
-            expectEqual(
-                pages.map((p) => [p.title, p.shown, p.rows]),
-                [
-                    ["一级家具", 1, 16],
-                    ["二级家具", 1, 22],
-                    ["家具上限", 1, 10],
-                ],
-                "pages",
+            const shown = [...document.querySelectorAll('#' + arguments[0] + ' [role="tabpanel"]')].filter((p) => !p.hidden);
+            return { title: tab.textContent, shown: shown.length,
+                     rows: [...shown[0].querySelectorAll('tbody tr')].map((row) => [...row.children].map((c) => c.textContent)) };
+        });`,
+                furnitureName,
             );
-            expectEqual(pages[0].first, "黑麻垂曼帘普通木材类 + 普通布料类 + 印染工艺", "the first recipe");
-            expectEqual(pages[1].last, ["桦木地板", "普通木材类 + 灵巧手艺 + 闲杂材料二"], "the last level-2 recipe");
-            expectEqual(pages[2].last, ["地板", "1", "1", "1"], "the floors' limits");
-            const bed = await t.browser.run(`return [...document.querySelectorAll('#FurnitureWindow .limits tbody tr')]
-        .find((r) => r.firstChild.textContent === '床').textContent;`);
-            expectEqual(bed, "床112", "the beds by grade");
+            const expected = furniturePages();
+            expectEqual(
+                pages.map((p) => [p.title, p.shown, p.rows.length]),
+                expected.map((p) => [p.title, p.shown, p.rows.length]),
+                "the pages: title, pages shown, rows",
+            );
+            for (const [at, { title, rows }] of expected.entries()) {
+                const wrong = rows
+                    .map((row, r) => [row, pages[at].rows[r]])
+                    .filter(([want, got]) => want.join("|") !== got.join("|"))
+                    .map(([want, got]) => `${got.join(" ")} where the table says ${want.join(" ")}`);
+                expectEqual(wrong, [], `the rows of ${title}`);
+            }
             // At 360 pixels every name (a run of Chinese between " + ") stays on one line.
-            const broken = await t.browser.run(`
+            const broken = await t.browser.run(
+                `
         const broken = [];
-        for (const tab of document.querySelectorAll('#FurnitureWindow [role="tab"]')) {
+        for (const tab of document.querySelectorAll('#' + arguments[0] + ' [role="tab"]')) {
             tab.click();
-            for (const cell of document.querySelectorAll('#FurnitureWindow [role="tabpanel"]:not([hidden]) :is(td, th)')) {
+            for (const cell of document.querySelectorAll('#' + arguments[0] + ' [role="tabpanel"]:not([hidden]) :is(td, th)')) {
                 const text = cell.firstChild;
                 if (!text) continue;
                 for (const word of text.data.matchAll(/[^ +]+/g)) {
@@ -54,7 +91,9 @@ export function defineWindowCases(defineCase, page) {
                 }
             }
         }
-        return broken;`);
+        return broken;`,
+                furnitureName,
+            );
             expectEqual(broken, [], "names broken over two lines");
         } finally {
             await t.wideViewport();
@@ -65,11 +104,12 @@ export function defineWindowCases(defineCase, page) {
         "the author picture: the GIF's two frames, looping",
         async (t) => {
             await t.openPage();
-            await t.browser.click(button(mainName, "按钮3"));
-            const picture = await t.browser.runAsync(`
+            await t.browser.click(button(mainName, page.openerOf(authorName)));
+            const picture = await t.browser.runAsync(
+                `
         const done = arguments[arguments.length - 1];
         (async () => {
-            const img = document.querySelector('#AuthorWindow img');
+            const img = document.querySelector('#' + arguments[0] + ' img');
             await img.decode();
             const bytes = await (await fetch(img.src)).arrayBuffer();
             const decoder = new ImageDecoder({ data: bytes, type: 'image/gif' });
@@ -88,7 +128,9 @@ export function defineWindowCases(defineCase, page) {
             for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) ++differ;
             return { width: img.naturalWidth, height: img.naturalHeight, frames: track.frameCount,
                      loops: track.repetitionCount === Infinity, differ: differ > 0, shown: img.getBoundingClientRect().width > 0 };
-        })().then(done, (e) => done(String(e)));`);
+        })().then(done, (e) => done(String(e)));`,
+                authorName,
+            );
             expectEqual(
                 picture,
                 { width: 346, height: 262, frames: 2, loops: true, differ: true, shown: true },
