@@ -4,10 +4,13 @@
 #pragma once
 
 // BatchWindow's edit boxes by the part each plays in the batch calculation,
-// with the control name that the window's table gives it. The calculation,
-// the window table and everything that fills or reads the window take the
-// names from here; the arithmetic must not see Qt, so the names live beside
-// it rather than beside the table.
+// with the control name that the window's table gives it, and what each
+// calculation reads from the player and writes (CalculationDef.h). The
+// calculation, the window table and everything that fills or reads the
+// window take the names from here; the arithmetic must not see Qt, so the
+// names live beside it rather than beside the table.
+
+#include "CalculationDef.h"
 
 #include <array>
 #include <cstddef>
@@ -83,5 +86,39 @@ inline constexpr std::array<std::string_view, FieldCount> AllFields = [] {
             all[at++] = row.*column;
     return all;
 }();
+
+// CalculateGemBatch: what the player types, row by row, and its writes in
+// step order. Each per-row step writes its column for all eleven rows before
+// the next step begins; a total follows the column it adds up.
+inline constexpr auto Inputs = [] {
+    std::array<FieldName, 2 * Rows.size()> inputs{};
+    std::size_t at = 0;
+    for (const Row& row : Rows) {
+        inputs[at++] = &row.level;
+        inputs[at++] = &row.price;
+    }
+    return inputs;
+}();
+
+inline constexpr auto Writes = [] {
+    std::array<FieldWrite, ScratchColumns.size() * Rows.size() + CalculatedTotals.size()> writes{};
+    std::size_t at = 0;
+    const auto column = [&](Column member, Form form) {
+        for (const Row& row : Rows)
+            writes[at++] = {&(row.*member), form};
+    };
+    column(&Row::levelLessOne, Form::Number);
+    column(&Row::levelOneGems, Form::Count);
+    writes[at++] = {&TotalGems, Form::Number};
+    column(&Row::cost, Form::Number);
+    writes[at++] = {&TotalCost, Form::Number};
+    column(&Row::powerOfLevel, Form::Number);
+    column(&Row::stamina, Form::Number);
+    writes[at++] = {&TotalStamina, Form::Number};
+    return writes;
+}();
+
+// ClearBatchFields: every field, in numeric order.
+inline constexpr auto ClearWrites = EmptyEach<AllFields>();
 
 } // namespace calc::batch_window

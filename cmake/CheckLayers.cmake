@@ -4,8 +4,8 @@
 # Fails when a layer of the program reaches above itself: a file that
 # includes a header of a higher layer, or of a layer its library does not
 # link, or a layer's library that links a higher one; or a file that includes
-# by a relative path out of its own folder ("../form/Window.h"), which no
-# layer check could follow.
+# by a path that climbs with ".." anywhere in it ("../form/Window.h",
+# "ui/form/../look/Look.h"), which no layer check could follow.
 #   -DUI_DIR=<folder whose subfolders are the layers>
 #   -DLAYERS=<the layers, bottom first, separated by commas>
 #   -DLINKS_<layer>=<that layer's link libraries, separated by commas> (optional)

@@ -2,30 +2,25 @@
 // SPDX-License-Identifier: MIT
 //
 // Every calculator on a window whose fields hold arbitrary texts. Each must
-// return having written exactly the fields it owns, in its documented order
-// and in its documented number form; it must read only the fields it is
-// documented to read, each owned field only after writing it; it must leave
-// every other field as it was; and stale text in its own fields must not
-// change any result.
+// return having written exactly the fields its declaration lists, in their
+// order and in their number form; it must read only its inputs and its own
+// fields, these only after writing them; it must leave every other field as
+// it was; and stale text in its own fields must not change any result.
 //
 // Input: the first byte picks the calculation, the rest is split at '\n' into
 // the texts of the window's fields 编辑框1, 编辑框2, ... in turn.
 #include "calc/Calculations.h"
 
-#include "calc/BatchWindowFields.h"
 #include "calc/Fields.h"
-#include "calc/MainWindowFields.h"
-#include "calc/Numbers.h"
+#include "tests/support/WrittenForm.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,9 +82,7 @@ private:
     mutable std::vector<Access> log_;
 };
 
-// How a calculation writes a field: a number text of either form, or the
-// empty text of a clear.
-enum class Form { Double, Integer, Empty };
+using calc::Form;
 
 struct Write {
     int field;
@@ -97,100 +90,50 @@ struct Write {
 };
 
 struct Calculation {
-    const char* name;
+    std::string_view name;
     void (*run)(calc::Fields&);
     int windowFields;                    // the window's edit boxes are 编辑框1 .. 编辑框N
     std::vector<Write> writes;           // every write, in order
     std::bitset<MaxFields + 1> readable; // every field it may read
 };
 
-// The harness's number of a field that the window's fields header names.
+// The harness's number of a field that a calculation's declaration names.
 int NumberOf(std::string_view control) {
     const int number = FieldNumber(control);
     if (number == 0) {
-        std::fprintf(stderr,
-                     "the fields header names %.*s, which is no edit box 编辑框1 .. 编辑框%d\n",
+        std::fprintf(stderr, "a declaration names %.*s, which is no edit box 编辑框1 .. 编辑框%d\n",
                      static_cast<int>(control.size()), control.data(), MaxFields);
         std::abort();
     }
     return number;
 }
 
-Write MakeWrite(std::string_view control, Form form) {
-    return {NumberOf(control), form};
-}
-
-std::bitset<MaxFields + 1> Fields(std::initializer_list<std::string_view> controls) {
-    std::bitset<MaxFields + 1> result;
-    for (std::string_view control : controls)
-        result.set(static_cast<std::size_t>(NumberOf(control)));
-    return result;
-}
-
+// Each calculation as it declares itself (calc/CalculationDef.h), in the
+// order of calc::AllCalculations, which the first byte of an input picks
+// from. It may read its inputs and, once written, its own fields. Its window
+// has as many fields as the highest number that any calculation on that
+// window names.
 std::vector<Calculation> MakeCalculations() {
-    namespace recovery = calc::main_window::recovery;
-    namespace gems = calc::main_window::gems;
-    namespace rows = calc::batch_window;
-    constexpr int mainFields = 16;
-    constexpr int batchFields = static_cast<int>(rows::FieldCount);
     std::vector<Calculation> all;
-
-    all.push_back({"CalculateRecoveryTime",
-                   calc::CalculateRecoveryTime,
-                   mainFields,
-                   {MakeWrite(recovery::MissingPoints, Form::Double),
-                    MakeWrite(recovery::PointsPerStep, Form::Integer),
-                    MakeWrite(recovery::Hours, Form::Double)},
-                   Fields({recovery::Limit, recovery::Current, recovery::MissingPoints,
-                           recovery::PointsPerStep})});
-
-    all.push_back(
-        {"CalculateGemSynthesis",
-         calc::CalculateGemSynthesis,
-         mainFields,
-         {MakeWrite(gems::LevelLessOne, Form::Double), MakeWrite(gems::LevelOneGems, Form::Double),
-          MakeWrite(gems::CostPrice, Form::Double), MakeWrite(gems::SellingPrice, Form::Double),
-          MakeWrite(gems::PowerOfLevel, Form::Double), MakeWrite(gems::Stamina, Form::Double),
-          MakeWrite(gems::LevelTwoGems, Form::Integer),
-          MakeWrite(gems::LevelThreeGems, Form::Integer),
-          MakeWrite(gems::LevelFourGems, Form::Integer)},
-         Fields({gems::Level, gems::Price, gems::LevelLessOne, gems::LevelOneGems, gems::CostPrice,
-                 gems::PowerOfLevel, gems::LevelTwoGems, gems::LevelThreeGems})});
-
-    Calculation clearMain{"ClearMainFields", calc::ClearMainFields, mainFields, {}, {}};
-    for (std::string_view field :
-         {gems::Level, gems::Price, gems::Stamina, gems::LevelOneGems, gems::CostPrice,
-          gems::SellingPrice, gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems,
-          recovery::Limit, recovery::Current, recovery::Hours})
-        clearMain.writes.push_back(MakeWrite(field, Form::Empty));
-    all.push_back(clearMain);
-
-    // Each row owns its two inputs and its five scratch fields, written one
-    // column after another; the totals are written, never read.
-    Calculation batch{"CalculateGemBatch", calc::CalculateGemBatch, batchFields, {}, {}};
-    const auto column = [&](rows::Column field, Form form) {
-        for (const rows::Row& row : rows::Rows)
-            batch.writes.push_back(MakeWrite(row.*field, form));
-    };
-    column(&rows::Row::levelLessOne, Form::Double);
-    column(&rows::Row::levelOneGems, Form::Integer);
-    batch.writes.push_back(MakeWrite(rows::TotalGems, Form::Double));
-    column(&rows::Row::cost, Form::Double);
-    batch.writes.push_back(MakeWrite(rows::TotalCost, Form::Double));
-    column(&rows::Row::powerOfLevel, Form::Double);
-    column(&rows::Row::stamina, Form::Double);
-    batch.writes.push_back(MakeWrite(rows::TotalStamina, Form::Double));
-    for (const rows::Row& row : rows::Rows) {
-        batch.readable |= Fields({row.level, row.price});
-        for (rows::Column scratch : rows::ScratchColumns)
-            batch.readable |= Fields({row.*scratch});
+    for (const calc::CalculationDef& declared : calc::AllCalculations) {
+        Calculation calculation{declared.name, declared.run, 0, {}, {}};
+        for (calc::FieldName input : declared.inputs)
+            calculation.readable.set(static_cast<std::size_t>(NumberOf(*input)));
+        for (const calc::FieldWrite& write : declared.writes) {
+            calculation.writes.push_back({NumberOf(*write.field), write.form});
+            calculation.readable.set(static_cast<std::size_t>(calculation.writes.back().field));
+        }
+        all.push_back(calculation);
     }
-    all.push_back(batch);
-
-    Calculation clearBatch{"ClearBatchFields", calc::ClearBatchFields, batchFields, {}, {}};
-    for (int n = 1; n <= batchFields; ++n) // in numeric order
-        clearBatch.writes.push_back({n, Form::Empty});
-    all.push_back(clearBatch);
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        for (std::size_t other = 0; other < all.size(); ++other) {
+            if (calc::AllCalculations[other].window != calc::AllCalculations[at].window)
+                continue;
+            for (std::size_t field = 1; field <= MaxFields; ++field)
+                if (all[other].readable.test(field))
+                    all[at].windowFields = std::max(all[at].windowFields, static_cast<int>(field));
+        }
+    }
     return all;
 }
 
@@ -200,24 +143,9 @@ const std::vector<Calculation>& Calculations() {
 }
 
 [[noreturn]] void Fail(const Calculation& calculation, const std::string& what) {
-    std::fprintf(stderr, "%s: %s\n", calculation.name, what.c_str());
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(calculation.name.size()),
+                 calculation.name.data(), what.c_str());
     std::abort();
-}
-
-bool IsCanonical(const std::string& text, Form form) {
-    switch (form) {
-    case Form::Empty:
-        return text.empty();
-    case Form::Double:
-        return calc::NumberText(calc::FieldNumber(text)) == text;
-    case Form::Integer: {
-        const double value = calc::FieldNumber(text);
-        return value >= std::numeric_limits<std::int32_t>::min() &&
-               value <= std::numeric_limits<std::int32_t>::max() && value == std::trunc(value) &&
-               calc::NumberText(static_cast<std::int32_t>(value)) == text;
-    }
-    }
-    return false;
 }
 
 void Check(const Calculation& calculation, const RecordingFields& before,
@@ -229,8 +157,12 @@ void Check(const Calculation& calculation, const RecordingFields& before,
     std::size_t nextWrite = 0;
     for (const auto& access : after.log()) {
         const auto field = static_cast<std::size_t>(access.field);
-        if (access.field == 0 || access.field > calculation.windowFields)
-            Fail(calculation, "used a field its window does not have");
+        if (access.field == 0)
+            Fail(calculation,
+                 "used a field that is no edit box 编辑框1 .. 编辑框" + std::to_string(MaxFields));
+        if (access.field > calculation.windowFields)
+            Fail(calculation,
+                 "used " + FieldName(access.field) + ", which no declaration of its window names");
         if (access.write) {
             if (nextWrite == calculation.writes.size())
                 Fail(calculation, "an extra write to " + FieldName(access.field));
@@ -238,7 +170,7 @@ void Check(const Calculation& calculation, const RecordingFields& before,
             if (access.field != expected.field)
                 Fail(calculation, "wrote " + FieldName(access.field) + " where " +
                                       FieldName(expected.field) + " comes next");
-            if (!IsCanonical(access.text, expected.form))
+            if (!support::IsInForm(access.text, expected.form))
                 Fail(calculation, "wrote \"" + access.text + "\" into " + FieldName(access.field) +
                                       ", not in its form");
             written.set(field);

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
 
 // Makes the web site from the window tables (the build's web-data), the
 // calculations module and web/src:
@@ -15,9 +16,9 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 
-import { ColourRules, PageHtml } from "./build/page.mjs";
-import { Manifest, ServiceWorker } from "./build/site.mjs";
-import { WebTexts } from "./texts.mjs";
+import { colourRules, pageHtml } from "./build/page.mjs";
+import { manifestText, serviceWorkerScript } from "./build/site.mjs";
+import { webTexts } from "./texts.mjs";
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 const sourceDir = resolve(webDir, "..");
@@ -34,7 +35,7 @@ const tables = JSON.parse(readFileSync(join(args.data, "tables.json"), "utf8"));
 
 // A picture box's caption is a resource path of the program (":/resources/author.gif"),
 // which names a file of resources/; the page serves it under its own name.
-function Pictures() {
+function readPictures() {
     const pictures = new Map();
     for (const window of tables.windows) {
         for (const control of window.controls) {
@@ -50,21 +51,35 @@ function Pictures() {
 }
 
 const files = new Map();
-const pictures = Pictures();
-const modules = readdirSync(join(webDir, "src")).filter((name) => name.endsWith(".js") && name !== "sw.js").sort();
-files.set("index.html", Buffer.from(PageHtml(tables, WebTexts, pictures, modules)));
+const pictures = readPictures();
+const modules = readdirSync(join(webDir, "src"))
+    .filter((name) => name.endsWith(".js") && name !== "sw.js")
+    .sort();
+// What each calculation writes, as it declares it (calc/'s fields headers,
+// which the calculations' tests hold each calculation to).
+const declarations = new Map(tables.calculations.map((calculation) => [calculation.name, calculation]));
+function writtenBy(handler) {
+    const declaration = declarations.get(handler);
+    if (!declaration) throw new Error(`the tables declare no calculation ${handler}`);
+    return declaration.writes.map(({ field }) => field);
+}
+files.set("index.html", Buffer.from(pageHtml(tables, webTexts, pictures, modules, writtenBy)));
 for (const picture of pictures.values()) files.set(picture.file, picture.bytes);
 const style = readFileSync(join(webDir, "src", "style.css"), "utf8");
 // The theme, the gem's blue, comes with the tables, as the icons' does.
-files.set("style.css", Buffer.from(`:root { --theme: ${tables.themeColour}; }\n${style}\n/* The tables' text colours. */\n${ColourRules(tables)}\n`));
+files.set(
+    "style.css",
+    Buffer.from(
+        `:root { --theme: ${tables.themeColour}; }\n${style}\n/* The tables' text colours. */\n${colourRules(tables)}\n`,
+    ),
+);
 for (const name of modules) files.set(name, readFileSync(join(webDir, "src", name)));
 files.set("calculations.wasm", readFileSync(args.wasm));
 for (const icon of ["icon-192.png", "icon-maskable-512.png"]) {
     files.set(icon, readFileSync(join(args.data, icon)));
 }
-files.set("manifest.webmanifest", Buffer.from(Manifest(tables, WebTexts)));
-const workerCode = readFileSync(join(webDir, "src", "sw.js"), "utf8").replace(/^(\/\/ SPDX[^\n]*\n)+\n?/, "");
-files.set("sw.js", Buffer.from(ServiceWorker(files, workerCode)));
+files.set("manifest.webmanifest", Buffer.from(manifestText(tables, webTexts)));
+files.set("sw.js", Buffer.from(serviceWorkerScript(files, readFileSync(join(webDir, "src", "sw.js"), "utf8"))));
 
 rmSync(args.out, { recursive: true, force: true });
 mkdirSync(args.out, { recursive: true });

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 //
 // The floor for start-up: the least a Qt Widgets program does to show one
-// window with one label in the program's CJK font (ui/look/Look.h), quitting
+// window with one label in the program's CJK font (ui/look/Look.h), the
+// program's Chinese name in it (a text of no window, which a window's new
+// caption leaves as it is), quitting
 // once the window has painted its first frame. Built with
 // TOLLIMAR_BENCH_TITLED_FLOOR it stays open under a title instead, for
 // timings that wait for a titled window on the screen (the Windows program
 // under Wine).
 #include "FirstFrame.h"
+#include "ui/Identity.h"
 #include "ui/look/Look.h"
 
 #include <QApplication>
@@ -28,7 +31,9 @@ int main(int, char** argv) {
 
     QWidget window;
     window.resize(200, 60);
-    QLabel label(QStringLiteral("体活恢复时间计算"), &window);
+    QLabel label(QString::fromUtf8(ui::identity::NameZh.data(),
+                                   static_cast<qsizetype>(ui::identity::NameZh.size())),
+                 &window);
     label.move(10, 10);
 #ifdef TOLLIMAR_BENCH_TITLED_FLOOR
     window.setWindowTitle(QStringLiteral(TOLLIMAR_BENCH_TITLED_FLOOR));

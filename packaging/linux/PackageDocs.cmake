@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # What a Debian package keeps in /usr/share/doc and /usr/share/man besides the
 # licence: the changelog, made from the metainfo's releases at build time,
-# and the manual page in English and Simplified Chinese, both compressed as
-# Debian's tools expect (gzip -9n, no name and no time inside).
+# and the manual page in English and Simplified Chinese, both with the
+# windows' captions filled in and compressed as Debian's tools expect
+# (gzip -9n, no name and no time inside).
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${changelog}
@@ -19,8 +20,20 @@ file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/tollimar.metainfo.xml.in newest
      REGEX "<release [^>]*date=" LIMIT_COUNT 1)
 string(REGEX REPLACE ".*date=\"([0-9-]+)\".*" "\\1" TOLLIMAR_RELEASE_DATE "${newest}")
 
+# The build's texts that the pages quote, as roff text: a backslash and a dash
+# as themselves, and spaces that neither stretch nor break, so that the
+# window's title reads as the title bar shows it.
+foreach(text IN ITEMS TOLLIMAR_CAPTION TOLLIMAR_NAME_ZH)
+  string(REPLACE "\\" "\\e" roff "${${text}}")
+  string(REPLACE "-" "\\-" roff "${roff}")
+  string(REPLACE " " "\\ " roff "${roff}")
+  set(${text}_ROFF "${roff}")
+endforeach()
+
+# The pages by language, for the packaging tests: manual_page_<language>.
+set(manual_languages en zh_CN)
 set(manuals "")
-foreach(language IN ITEMS en zh_CN)
+foreach(language IN LISTS manual_languages)
   if(language STREQUAL en)
     set(page_dir man1)
     set(template tollimar.1.in)
@@ -29,7 +42,8 @@ foreach(language IN ITEMS en zh_CN)
     set(template tollimar.${language}.1.in)
   endif()
   set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${page_dir}/tollimar.1)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/${template} ${page} @ONLY)
+  tollimar_captioned_file(${CMAKE_CURRENT_LIST_DIR}/${template} ${page})
+  set(manual_page_${language} ${page})
   add_custom_command(
     OUTPUT ${page}.gz
     COMMAND gzip -9nkf ${page}

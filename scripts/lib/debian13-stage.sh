@@ -6,9 +6,10 @@
 # reuse lint), the release build with -Werror, every ctest case, the Debian
 # package built, installed, started and removed, the WebAssembly stage
 # (scripts/lib/wasm-stage.sh, with the release's clang 19) and the web
-# page's (scripts/lib/web-stage.sh, in the release's chromium), and
-# clang-tidy 19 over every source that the release, wasm and fuzz trees
-# compile, each file once, all inside a Debian 13 root.
+# page's (scripts/lib/web-stage.sh, with its JavaScript checks, in the
+# release's chromium, WebKitGTK and Firefox ESR), and clang-tidy 19 over
+# every source that the release, wasm and fuzz trees compile, each file
+# once, all inside a Debian 13 root.
 #
 # The root is made with debootstrap from the Debian mirror that this machine's
 # apt sources already use (TOLLIMAR_DEBIAN_MIRROR overrides it), with what
@@ -202,7 +203,7 @@ git archive --format=tar --prefix=src/ "${tree:-HEAD}" >"$run/checkout.tar"
 # registry, nor this machine's certificates for it.
 mkdir -p "$run/npm"
 cp web/package.json web/package-lock.json "$run/npm/"
-(cd "$run/npm" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
+(cd "$run/npm" && npm ci --no-audit --no-fund --loglevel=error)
 tar -C "$run/npm" -cf "$run/node_modules.tar" node_modules
 
 # One build of the root at a time; runs share it.

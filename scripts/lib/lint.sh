@@ -9,6 +9,15 @@
 #                                      trees' compile databases, in parallel, each file once
 #                                      (from the first tree that compiles it); a tree with moc
 #                                      must be built, since the tests include what moc makes
+#   scripts/lib/lint.sh js             the JavaScript of web/, tests/wasm/ and bench/web/: ESLint's
+#                                      recommended rules and our names (web/eslint.config.mjs),
+#                                      Prettier's layout (web/prettier.config.mjs) and tsc's
+#                                      type check of the // @ts-check files (web/tsconfig*.json),
+#                                      with the versions web/package-lock.json pins (npm ci in
+#                                      web/ first; scripts/lib/web-stage.sh runs it)
+#   scripts/lib/lint.sh quick          format, licences and, once npm ci has run in web/, js,
+#                                      for the dev loop (the build's target lint): a check that
+#                                      cannot run here says so and the others still run
 # The rules hold for the versions that Debian 12 and Debian 13 ship (14 and
 # 19): both accept every option and give the same result on the same code.
 # With any other version the check exits 77, which scripts/test reports as
@@ -72,8 +81,40 @@ tidy)
         sed 's/\x1b\[[0-9;]*m//g' |
         { grep -vE '^(clang-tidy(-[0-9]+)? |\[ *[0-9]+/[0-9]+\]|Running clang-tidy for|[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter|$)' || true; }
     ;;
+js)
+    bin=web/node_modules/.bin
+    [ -x "$bin/eslint" ] || { echo "no $bin/eslint: run npm ci in web/ first" >&2; exit 1; }
+    sources=('web/**/*.{js,mjs,css}' 'tests/wasm/*.mjs' 'bench/web/*.mjs')
+    "$bin/eslint" --config web/eslint.config.mjs --max-warnings 0 web tests/wasm bench/web
+    "$bin/prettier" --config web/prettier.config.mjs --check --log-level warn "${sources[@]}"
+    "$bin/tsc" -p web/tsconfig.json
+    "$bin/tsc" -p web/tsconfig.worker.json
+    # Every script of ours asks for the type check.
+    unchecked=$(find web tests/wasm bench/web -name node_modules -prune -o -type f \( -name '*.js' -o -name '*.mjs' \) \
+        -print | while read -r file; do grep -q '^// @ts-check$' "$file" || echo "$file"; done)
+    [ -z "$unchecked" ] || { echo "no // @ts-check in:" $unchecked >&2; exit 1; }
+    ;;
+quick)
+    status=0
+    checks=(format licences)
+    if [ -x web/node_modules/.bin/eslint ]; then
+        checks+=(js)
+    else
+        echo "lint: js skipped (no web/node_modules: npm ci in web/ first)"
+    fi
+    for check in "${checks[@]}"; do
+        echo "lint: $check"
+        bash "$0" "$check" && result=0 || result=$?
+        case $result in
+            0) ;;
+            77) echo "lint: $check skipped (not a version the rules are set for)" ;;
+            *) status=1 ;;
+        esac
+    done
+    exit "$status"
+    ;;
 *)
-    echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree>..." >&2
+    echo "usage: scripts/lib/lint.sh format | licences | tidy <build tree>... | js | quick" >&2
     exit 2
     ;;
 esac

@@ -79,8 +79,10 @@ read -r -a WEB_BUILD_PACKAGES <<<"$(web_build_packages)"
 fuzz_packages() {
     echo "clang libclang-rt-$(release_llvm "$@")-dev"
 }
-# The web page's browser tests: Debian's chromium and its WebDriver. npm
+# The web page's browser tests in three engines: Debian's chromium and its
+# WebDriver, WebKitGTK's WebDriver (with its MiniBrowser, under Xvfb) and
+# Firefox ESR (driven over WebDriver BiDi by the pinned puppeteer-core). npm
 # (for the tests' pinned packages) comes with nodejs from some sources and
 # as a package of its own from Debian's; scripts/lib/web-stage.sh installs
 # it only where the npm command is missing.
-WEB_TEST_PACKAGES=(chromium chromium-driver)
+WEB_TEST_PACKAGES=(chromium chromium-driver webkit2gtk-driver firefox-esr xvfb xauth)

@@ -12,8 +12,10 @@ cd "$(dirname "$0")/../.."
 source scripts/lib/build-slots.sh
 preset=${1:-app}
 
-cmake --preset "$preset" >/dev/null
-build_in_slot --preset "$preset" --target web-data
-cmake --preset wasm >/dev/null
-build_in_slot --preset wasm --target calculations
+# A tree that is there is built as it stands; a new one is configured first.
+for tree in "$preset" wasm; do
+    [ -f "build/$tree/CMakeCache.txt" ] || cmake --preset "$tree" >/dev/null
+done
+build_in_slot "build/$preset" --target web-data
+build_in_slot build/wasm --target calculations
 node web/build.mjs --data "build/$preset/web-data" --wasm build/wasm/web/calculations.wasm --out build/web

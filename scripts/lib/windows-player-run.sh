@@ -9,14 +9,18 @@
 # driven with real X key and mouse events; then tollimar.exe alone in an
 # empty folder beside it, the same way, and once more at 144 DPI, where the
 # main window must be 1.5 times as large with every caption whole.
-# Usage: scripts/lib/windows-player-run.sh ZIP FOLDER SCRATCH IDENTITY
-# (IDENTITY: identity.sh of the Windows build tree)
+# Usage: scripts/lib/windows-player-run.sh ZIP FOLDER SCRATCH IDENTITY PLACES
+# (IDENTITY: identity.sh of the Windows build tree; PLACES: what the Windows
+# build's window-places writes, tools/places/WindowPlaces.cpp)
 set -euo pipefail
 zip=$1
 folder=$2
 scratch=$3
 # skin_file and title, as the build configured them.
 source "$4"
+# Where the main window's table puts its controls, and what the recovery-time
+# calculation reads from the player and writes.
+source "$5"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 skin_ground="#EEF1F6"
@@ -25,6 +29,19 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# The control of the main window that runs each handler pressed here.
+for handler in CalculateRecoveryTime OpenAuthorWindow ExitProgram; do
+    [ -n "${MainWindow_runs[$handler]:-}" ] || fail "no control of the main window runs $handler ($5)"
+done
+calculate=${MainWindow_runs[CalculateRecoveryTime]}
+author=${MainWindow_runs[OpenAuthorWindow]}
+exit_control=${MainWindow_runs[ExitProgram]}
+exit_caption=${MainWindow_caption[$exit_control]:-$exit_control}
+# The two texts of the worked example go into the calculation's inputs in
+# turn; the hours are the last field it writes.
+[ ${#CalculateRecoveryTime_inputs[@]} -gt 0 ] || fail "CalculateRecoveryTime reads no input ($5)"
+hours=${CalculateRecoveryTime_writes[-1]}
 
 mkdir -p "$folder"
 cmake -E chdir "$folder" cmake -E tar xf "$zip"
@@ -86,6 +103,14 @@ click_at() {
     xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
 }
 
+# A real click in the middle of a control of the main window, where its
+# table puts it.
+click_control() {
+    local x y
+    read -r x y <<<"${MainWindow_centre[$1]}"
+    click_at "$main" "$x" "$y"
+}
+
 shot() {
     import -window root "$1"
 }
@@ -113,7 +138,7 @@ start_program() {
     sleep 1
 }
 
-# Clicks 退出 at the client point $1,$2 of the main window: the program ends
+# Clicks the exit button at the client point $1,$2 of the main window: the program ends
 # with exit code 0, and nothing of it keeps running.
 quit_program() {
     click_at "$main" "$1" "$2"
@@ -122,21 +147,21 @@ quit_program() {
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after 退出"
+    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 15 s after $exit_caption"
     wait "$program_pid" || status=$?
-    [ "$status" -eq 0 ] || { cat "$scratch/program.log" >&2; fail "退出 ended the program with exit code $status"; }
+    [ "$status" -eq 0 ] || { cat "$scratch/program.log" >&2; fail "$exit_caption ended the program with exit code $status"; }
     if xdotool search --name "^$title\$" >/dev/null 2>&1; then
-        fail "the main window is still there after 退出"
+        fail "the main window is still there after $exit_caption"
     fi
     # The prefix's server ends only once its last process has: nothing of the
     # program, and no helper it started, is left.
     timeout 30 "$wineserver" -w || fail "processes in the Wine prefix outlive the program"
-    echo "退出 ended the program with exit code 0; nothing left running"
+    echo "$exit_caption ended the program with exit code 0; nothing left running"
 }
 
 # A player's session with the program at the Windows path $1 in the folder
 # $2: the skin, a calculation typed and read back, the author window's
-# picture moving, and 退出. The main window as it first showed is left in
+# picture moving, and the exit button. The main window as it first showed is left in
 # $scratch/main-$3.png and its size in $scratch/main-$3.size.
 play() {
     local exe_windows=$1 program_dir=$2 name=$3
@@ -154,33 +179,35 @@ play() {
     echo "skin ground $skin_ground covers $share of the main window"
     awk -v s="$share" 'BEGIN { exit !(s > 0.3) }' || fail "the skin's window colour does not show"
 
-    # 600 and 100 typed with real key events, 按钮1 clicked, 编辑框3 read back
-    # through the clipboard. Client-area points of the fields and buttons follow
-    # from the main window's table (group box origin plus the control's centre).
-    click_at "$main" 84 29
-    xdotool type --delay 60 600
-    click_at "$main" 188 29
-    xdotool type --delay 60 100
-    click_at "$main" 360 27
+    # 600 and 100 typed with real key events into the recovery-time inputs,
+    # its button clicked, the hours read back through the clipboard; each
+    # pressed in its middle, where the main window's table puts it.
+    local typed=(600 100) at=0 input
+    for input in "${CalculateRecoveryTime_inputs[@]}"; do
+        click_control "$input"
+        xdotool type --delay 60 "${typed[$((at++ % ${#typed[@]}))]}"
+    done
+    click_control "$calculate"
     sleep 0.5
-    click_at "$main" 288 29
+    click_control "$hours"
     xdotool key --delay 80 ctrl+a ctrl+c
     sleep 0.5
     local result
     result=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
-    echo "编辑框3 reads \"$result\""
-    [ "$result" = "5.208333333333333" ] || fail "600 / 100 gave \"$result\" in 编辑框3"
+    echo "$hours reads \"$result\""
+    [ "$result" = "5.208333333333333" ] || fail "600 / 100 gave \"$result\" in $hours"
 
-    # 作者资料 opens the author window; its picture moves.
-    click_at "$main" 349 141
-    local author
-    author=$(wait_for_window "作者资料" 30) || fail "作者资料 opened no author window"
+    # The author button opens the author window; its picture moves.
+    click_control "$author"
+    local author_window
+    author_window=$(wait_for_window "$AuthorWindow_title" 30) ||
+        fail "${MainWindow_caption[$author]:-$author} opened no window titled $AuthorWindow_title"
     sleep 1
     shot "$scratch/author-1.png"
     sleep 3
     shot "$scratch/author-2.png"
     local ax ay aw ah
-    read -r ax ay aw ah < <(geometry "$author")
+    read -r ax ay aw ah < <(geometry "$author_window")
     for n in 1 2; do
         convert "$scratch/author-$n.png" -crop "${aw}x${ah}+${ax}+${ay}" +repage "$scratch/picture-$n.png"
     done
@@ -189,7 +216,9 @@ play() {
     echo "the author picture changed in $changed pixels within 3 s"
     [ "${changed%%.*}" -gt 100 ] 2>/dev/null || fail "the author picture did not change between the screenshots"
 
-    quit_program 355 204
+    local exit_x exit_y
+    read -r exit_x exit_y <<<"${MainWindow_centre[$exit_control]}"
+    quit_program "$exit_x" "$exit_y"
     [ ! -e "$program_dir/$skin_file" ] || fail "$skin_file is left beside tollimar.exe"
 }
 
@@ -226,7 +255,10 @@ captions_whole() {
     done < <(convert "$small" -negate -morphology Dilate Rectangle:7x3 -negate \
                  -define connected-components:verbose=true -define connected-components:area-threshold=8 \
                  -connected-components 4 null: | awk '$NF == "gray(0)" { print $2, $4 }')
-    [ "$checked" -ge 20 ] || fail "only $checked captions found in the 96-DPI main window"
+    # At least a run of text for each shown control with a caption (a caption
+    # that breaks onto two lines, or into words, makes more).
+    [ "$checked" -ge "$MainWindow_captions" ] ||
+        fail "only $checked runs of text found in the 96-DPI main window, which shows $MainWindow_captions captions"
     echo "$checked captions whole at 144 DPI"
 }
 
@@ -258,4 +290,5 @@ awk -v a="$w96" -v b="$h96" -v c="$w" -v d="$h" \
     'BEGIN { dw = c - 1.5 * a; dh = d - 1.5 * b; exit !(dw * dw <= 16 && dh * dh <= 16) }' ||
     fail "the main window at 144 DPI is ${w}x${h}, not 1.5 times ${w96}x${h96}"
 captions_whole "$scratch/main-alone.png" "$scratch/main-144.png"
-quit_program $((355 * 3 / 2)) $((204 * 3 / 2))
+read -r exit_x exit_y <<<"${MainWindow_centre[$exit_control]}"
+quit_program $((exit_x * 3 / 2)) $((exit_y * 3 / 2))

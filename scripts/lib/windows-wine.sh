@@ -124,4 +124,8 @@ done
 [ $status -eq 0 ] || exit $status
 
 echo "== windows: the zip as a player gets it"
-bash scripts/lib/windows-player-run.sh "$zip" "$drive_c/游戏 工具" "$work" "$build/identity.sh"
+# Where the cross build's tables put each control, for the clicks.
+"$wine" "$build/tools/window-places.exe" "$(windows_path "$work/places.sh")" ||
+    { echo "FAIL: window-places did not run under Wine" >&2; exit 1; }
+bash scripts/lib/windows-player-run.sh "$zip" "$drive_c/游戏 工具" "$work" "$build/identity.sh" \
+    "$work/places.sh"

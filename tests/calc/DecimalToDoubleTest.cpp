@@ -215,6 +215,10 @@ TEST(DecimalToDoubleTest, TellsTheEdgesOfTheRange) {
         {"0", 0.0},
         {"0.000e-99999", 0.0},
         {"000e99999", 0.0},
+        // A zero is zero under a capital exponent and a signed one too.
+        {"0E5", 0.0},
+        {"0.0E-3", 0.0},
+        {"0E+0", 0.0},
         {".5", 0.5},
         {"5.", 5.0},
         {"600", 600.0},
@@ -234,7 +238,7 @@ TEST(DecimalToDoubleTest, StrtodAgreesWithFromChars) {
 #if !defined(__GLIBC__)
     GTEST_SKIP() << "this C library's strtod is not known to round correctly";
 #endif
-    std::vector<std::string> texts;
+    std::vector<std::string> texts = {"0E5", "0.0E-3", "0E+0", "1E5", "2.5E-3", "7E+2"};
     for (double value : Doubles())
         for (const Case& c : MidpointCases(value))
             texts.push_back(c.text);

@@ -341,10 +341,12 @@ TEST(GemBatchSteps, LaterStepsWorkFromTheFieldsAsWritten) {
     }
 }
 
-TEST(ClearBatchFields, EmptiesAllEightyFieldsInNumericOrder) {
+// Every field of the window, 编辑框1 to the last, in numeric order.
+TEST(ClearBatchFields, EmptiesEveryFieldInNumericOrder) {
     MemoryFields window = WorkedExample("0", "0");
     calc::CalculateGemBatch(window);
-    window.type("编辑框81", "not a batch field");
+    const std::string past = EditBox(static_cast<int>(calc::batch_window::FieldCount) + 1);
+    window.type(past, "not a batch field");
     window.forgetLog();
     calc::ClearBatchFields(window);
 
@@ -353,9 +355,9 @@ TEST(ClearBatchFields, EmptiesAllEightyFieldsInNumericOrder) {
         written.push_back(write.control);
         EXPECT_EQ("", write.text) << write.control;
     }
-    EXPECT_EQ(Names(1, 80), written);
+    EXPECT_EQ(Names(1, static_cast<int>(calc::batch_window::FieldCount)), written);
     EXPECT_TRUE(window.reads().empty());
-    EXPECT_EQ("not a batch field", window.peek("编辑框81"));
+    EXPECT_EQ("not a batch field", window.peek(past));
 }
 
 } // namespace

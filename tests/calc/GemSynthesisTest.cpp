@@ -4,38 +4,46 @@
 #include "FieldHelpers.h"
 #include "calc/Calculations.h"
 #include "calc/Numbers.h"
+#include "tests/support/FieldTexts.h"
 #include "tests/support/MemoryFields.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using support::EditBox;
 using support::MemoryFields;
+namespace gems = calc::main_window::gems;
 
-constexpr const char* Level = "编辑框4";
-constexpr const char* Price = "编辑框5";
+constexpr std::string_view Level = gems::Level;
+constexpr std::string_view Price = gems::Price;
 
-// The texts every step leaves, by field: stamina 编辑框6, level-1 gems 7,
-// cost 8, selling price 9, level less one 12, power of the level 13 and the
-// level-2 to level-4 counts 14 to 16.
+// The fields whose texts each worked example gives, in this order: every
+// field the calculation declares it writes (checked below).
+constexpr auto Written = std::to_array<calc::FieldName>({
+    &gems::Stamina,
+    &gems::LevelOneGems,
+    &gems::CostPrice,
+    &gems::SellingPrice,
+    &gems::LevelLessOne,
+    &gems::PowerOfLevel,
+    &gems::LevelTwoGems,
+    &gems::LevelThreeGems,
+    &gems::LevelFourGems,
+});
+
 struct GemCase {
     std::string name;
     std::string level;
     std::string price;
-    std::string stamina;
-    std::string levelOneGems;
-    std::string cost;
-    std::string sellingPrice;
-    std::string levelLessOne;
-    std::string power;
-    std::string levelTwo;
-    std::string levelThree;
-    std::string levelFour;
+    std::array<std::string, Written.size()> texts; // in the order of Written
 };
 
 // gtest names the case instead of dumping its bytes.
@@ -43,21 +51,30 @@ void PrintTo(const GemCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+TEST(GemSynthesisSteps, TheWorkedExamplesGiveATextForEveryFieldItWrites) {
+    std::set<std::string_view> given, declared;
+    for (calc::FieldName field : Written)
+        EXPECT_TRUE(given.insert(*field).second) << *field << " is given twice";
+    for (const calc::FieldWrite& write : gems::Writes)
+        declared.insert(*write.field);
+    for (std::string_view field : declared)
+        EXPECT_TRUE(given.contains(field)) << "the worked examples give no text for " << field;
+    for (std::string_view field : given)
+        EXPECT_TRUE(declared.contains(field)) << field << " is not a field it writes";
+}
+
 class GemSynthesisTest : public ::testing::TestWithParam<GemCase> {};
 
 TEST_P(GemSynthesisTest, WritesEveryResultAndScratchField) {
     const GemCase& c = GetParam();
-    MemoryFields window{{Level, c.level}, {Price, c.price}};
+    MemoryFields window{{std::string(Level), c.level}, {std::string(Price), c.price}};
     calc::CalculateGemSynthesis(window);
-    EXPECT_EQ(c.stamina, window.peek("编辑框6")) << "stamina";
-    EXPECT_EQ(c.levelOneGems, window.peek("编辑框7")) << "level-1 gems";
-    EXPECT_EQ(c.cost, window.peek("编辑框8")) << "cost price";
-    EXPECT_EQ(c.sellingPrice, window.peek("编辑框9")) << "selling price";
-    EXPECT_EQ(c.levelLessOne, window.peek("编辑框12")) << "level less one";
-    EXPECT_EQ(c.power, window.peek("编辑框13")) << "power of the level";
-    EXPECT_EQ(c.levelTwo, window.peek("编辑框14")) << "level-2 gems";
-    EXPECT_EQ(c.levelThree, window.peek("编辑框15")) << "level-3 gems";
-    EXPECT_EQ(c.levelFour, window.peek("编辑框16")) << "level-4 gems";
+    std::vector<std::string> expected(c.texts.begin(), c.texts.end());
+    std::vector<std::string_view> fields;
+    fields.reserve(Written.size());
+    for (calc::FieldName field : Written)
+        fields.push_back(*field);
+    EXPECT_TRUE(support::FieldsHold(window, fields, expected));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GemCase>& info) {
@@ -67,49 +84,69 @@ std::string CaseName(const ::testing::TestParamInfo<GemCase>& info) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, GemSynthesisTest,
     ::testing::Values(
-        GemCase{"Level1", "1", "2", "0", "1", "2", "3", "0", "2", "0", "0", "0"},
-        GemCase{"Level2", "2", "1.5", "10", "2", "3", "4", "1", "4", "1", "0", "0"},
-        GemCase{"Level3", "3", "5", "40", "4", "20", "26", "2", "8", "2", "1", "0"},
-        GemCase{"Level4", "4", "2", "110", "8", "16", "21", "3", "16", "4", "2", "1"},
-        GemCase{"Level5", "5", "2", "260", "16", "32", "42", "4", "32", "8", "4", "2"},
-        GemCase{"Level6", "6", "0.8", "570", "32", "25.6", "33", "5", "64", "16", "8", "4"},
-        GemCase{"Level8", "8", "1", "2470", "128", "128", "166", "7", "256", "64", "32", "16"},
-        GemCase{"Level10", "10", "3", "10130", "512", "1536", "1997", "9", "1024", "256", "128",
-                "64"}),
+        GemCase{"Level1", "1", "2", {"0", "1", "2", "3", "0", "2", "0", "0", "0"}},
+        GemCase{"Level2", "2", "1.5", {"10", "2", "3", "4", "1", "4", "1", "0", "0"}},
+        GemCase{"Level3", "3", "5", {"40", "4", "20", "26", "2", "8", "2", "1", "0"}},
+        GemCase{"Level4", "4", "2", {"110", "8", "16", "21", "3", "16", "4", "2", "1"}},
+        GemCase{"Level5", "5", "2", {"260", "16", "32", "42", "4", "32", "8", "4", "2"}},
+        GemCase{"Level6", "6", "0.8", {"570", "32", "25.6", "33", "5", "64", "16", "8", "4"}},
+        GemCase{"Level8", "8", "1", {"2470", "128", "128", "166", "7", "256", "64", "32", "16"}},
+        GemCase{"Level10",
+                "10",
+                "3",
+                {"10130", "512", "1536", "1997", "9", "1024", "256", "128", "64"}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     UnusualInputs, GemSynthesisTest,
     ::testing::Values(
         // 5 x 1.3 is exactly 6.5: the half goes away from zero.
-        GemCase{"ExactHalfSellingPrice", "1", "5", "0", "1", "5", "7", "0", "2", "0", "0", "0"},
-        GemCase{"Level0", "0", "2", "0", "0.5", "1", "1", "-1", "1", "0", "0", "0"},
-        GemCase{"LevelMinus1", "-1", "4", "5", "0.25", "1", "1", "-2", "0.5", "0", "0", "0"},
-        GemCase{"FractionalLevel", "2.5", "1", "21.568542494923804", "2.8284271247461903",
-                "2.8284271247461903", "4", "1.5", "5.656854249492381", "1", "0", "0"},
-        GemCase{"PriceZero", "4", "0", "110", "8", "0", "0", "3", "16", "4", "2", "1"},
-        GemCase{"NegativePrice", "3", "-5", "40", "4", "-20", "-26", "2", "8", "2", "1", "0"},
-        GemCase{"EmptyFields", "", "", "0", "0.5", "0", "0", "-1", "1", "0", "0", "0"},
-        GemCase{"FullWidthDigits", "５", "２", "260", "16", "32", "42", "4", "32", "8", "4", "2"},
-        GemCase{"Level32", "32", "1", "42949672630", "2147483648", "2147483648", "2791728742", "31",
-                "4294967296", "1073741824", "536870912", "268435456"},
+        GemCase{"ExactHalfSellingPrice", "1", "5", {"0", "1", "5", "7", "0", "2", "0", "0", "0"}},
+        GemCase{"Level0", "0", "2", {"0", "0.5", "1", "1", "-1", "1", "0", "0", "0"}},
+        GemCase{"LevelMinus1", "-1", "4", {"5", "0.25", "1", "1", "-2", "0.5", "0", "0", "0"}},
+        GemCase{"FractionalLevel",
+                "2.5",
+                "1",
+                {"21.568542494923804", "2.8284271247461903", "2.8284271247461903", "4", "1.5",
+                 "5.656854249492381", "1", "0", "0"}},
+        GemCase{"PriceZero", "4", "0", {"110", "8", "0", "0", "3", "16", "4", "2", "1"}},
+        GemCase{"NegativePrice", "3", "-5", {"40", "4", "-20", "-26", "2", "8", "2", "1", "0"}},
+        GemCase{"EmptyFields", "", "", {"0", "0.5", "0", "0", "-1", "1", "0", "0", "0"}},
+        GemCase{"FullWidthDigits", "５", "２", {"260", "16", "32", "42", "4", "32", "8", "4", "2"}},
+        GemCase{"Level32",
+                "32",
+                "1",
+                {"42949672630", "2147483648", "2147483648", "2791728742", "31", "4294967296",
+                 "1073741824", "536870912", "268435456"}},
         // From level 33 on, half the level-1 gems is beyond the count range.
-        GemCase{"Level33SaturatesTheCounts", "33", "1", "85899345580", "4294967296", "4294967296",
-                "5583457485", "32", "8589934592", "2147483647", "1073741823", "536870911"},
-        GemCase{"Level40SaturatesTheCounts", "40", "1", "10995116277350", "549755813888",
-                "549755813888", "714682558054", "39", "1099511627776", "2147483647", "1073741823",
-                "536870911"},
+        GemCase{"Level33SaturatesTheCounts",
+                "33",
+                "1",
+                {"85899345580", "4294967296", "4294967296", "5583457485", "32", "8589934592",
+                 "2147483647", "1073741823", "536870911"}},
+        GemCase{"Level40SaturatesTheCounts",
+                "40",
+                "1",
+                {"10995116277350", "549755813888", "549755813888", "714682558054", "39",
+                 "1099511627776", "2147483647", "1073741823", "536870911"}},
         // 2^53.7 is about 1.46e16, where doubles lie 2 apart: taking the
         // level off first and then 1 rounds twice and ends one step lower
         // than taking off level + 1 at once.
-        GemCase{"FractionalLevelNearTwoToTheFiftyFour", "53.7", "2", "1.4632238358242912e+17",
-                "7316119179121484", "1.4632238358242968e+16", "1.902190986571586e+16", "52.7",
-                "1.4632238358242968e+16", "2147483647", "1073741823", "536870911"},
-        GemCase{"Level1025IsInfinite", "1025", "1", "inf", "inf", "inf", "inf", "1024", "inf",
-                "2147483647", "1073741823", "536870911"},
-        GemCase{"LevelMinus2000", "-2000", "1", "19990", "0", "0", "0", "-2001", "0", "0", "0",
-                "0"},
-        GemCase{"NotANumber", "nan", "1", "nan", "nan", "nan", "nan", "nan", "nan", "0", "0", "0"}),
+        GemCase{"FractionalLevelNearTwoToTheFiftyFour",
+                "53.7",
+                "2",
+                {"1.4632238358242912e+17", "7316119179121484", "1.4632238358242968e+16",
+                 "1.902190986571586e+16", "52.7", "1.4632238358242968e+16", "2147483647",
+                 "1073741823", "536870911"}},
+        GemCase{
+            "Level1025IsInfinite",
+            "1025",
+            "1",
+            {"inf", "inf", "inf", "inf", "1024", "inf", "2147483647", "1073741823", "536870911"}},
+        GemCase{
+            "LevelMinus2000", "-2000", "1", {"19990", "0", "0", "0", "-2001", "0", "0", "0", "0"}},
+        GemCase{
+            "NotANumber", "nan", "1", {"nan", "nan", "nan", "nan", "nan", "nan", "0", "0", "0"}}),
     CaseName);
 
 std::vector<std::string> WrittenFields(const MemoryFields& window) {
@@ -119,13 +156,11 @@ std::vector<std::string> WrittenFields(const MemoryFields& window) {
     return fields;
 }
 
-TEST(GemSynthesisSteps, WritesEachFieldOnceInStepOrderAndReadsScratchAfterWriting) {
-    MemoryFields window{{Level, "6"}, {Price, "0.8"}};
+// The order of the writes is its declaration's (tests/calc/DeclarationTest.cpp);
+// the level is read by three steps, and a field it writes only afterwards.
+TEST(GemSynthesisSteps, ReadsTheLevelThreeTimesAndItsOwnFieldsOnlyAfterWriting) {
+    MemoryFields window{{std::string(Level), "6"}, {std::string(Price), "0.8"}};
     calc::CalculateGemSynthesis(window);
-    const std::vector<std::string> expected = {"编辑框12", "编辑框7",  "编辑框8",
-                                               "编辑框9",  "编辑框13", "编辑框6",
-                                               "编辑框14", "编辑框15", "编辑框16"};
-    EXPECT_EQ(expected, WrittenFields(window));
 
     std::vector<std::string> written;
     int levelReads = 0;
@@ -144,13 +179,13 @@ TEST(GemSynthesisSteps, WritesEachFieldOnceInStepOrderAndReadsScratchAfterWritin
 }
 
 TEST(GemSynthesisSteps, StaleTextsInItsFieldsChangeNothing) {
-    MemoryFields clean{{Level, "10"}, {Price, "3"}};
+    MemoryFields clean{{std::string(Level), "10"}, {std::string(Price), "3"}};
     calc::CalculateGemSynthesis(clean);
     for (const char* stale : {"", "999", "abc", "-0", "inf", "nan"}) {
         SCOPED_TRACE(stale);
-        MemoryFields window{{Level, "10"}, {Price, "3"}};
-        for (int field : {6, 7, 8, 9, 12, 13, 14, 15, 16})
-            window.type(EditBox(field), stale);
+        MemoryFields window{{std::string(Level), "10"}, {std::string(Price), "3"}};
+        for (const calc::FieldWrite& write : gems::Writes)
+            window.type(*write.field, stale);
         calc::CalculateGemSynthesis(window);
         EXPECT_EQ(clean.texts(), window.texts());
     }
@@ -174,32 +209,40 @@ TEST(GemSynthesisSteps, LaterStepsWorkFromTheFieldsAsWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EditBox(c.field) + " holds " + c.heldText);
-        MemoryFields window{{Level, "10"}, {Price, "3"}};
+        MemoryFields window{{std::string(Level), "10"}, {std::string(Price), "3"}};
         support::RewritingFields rewriting(window, EditBox(c.field), c.heldText);
         calc::CalculateGemSynthesis(rewriting);
         EXPECT_EQ(c.expected, window.peek(EditBox(c.checkedField)));
     }
 }
 
-TEST(ClearMainFields, EmptiesTheTwelveVisibleFieldsInOrderAndNothingElse) {
+// Every field the header lists for the clear, in its order, reads nothing, and
+// leaves every other field of the calculators as it was.
+TEST(ClearMainFields, EmptiesTheListedFieldsInOrderAndNothingElse) {
+    using calc::main_window::CalculatedFields;
+    using calc::main_window::ClearedFields;
     MemoryFields window;
-    for (int field = 1; field <= 16; ++field)
-        window.type(EditBox(field), "old " + std::to_string(field));
+    for (calc::FieldName field : CalculatedFields)
+        window.type(*field, "old " + std::string(*field));
     calc::ClearMainFields(window);
 
-    const std::vector<std::string> expected = {"编辑框4",  "编辑框5", "编辑框6",  "编辑框7",
-                                               "编辑框8",  "编辑框9", "编辑框14", "编辑框15",
-                                               "编辑框16", "编辑框1", "编辑框2",  "编辑框3"};
+    const std::vector<std::string> expected(ClearedFields.begin(), ClearedFields.end());
     EXPECT_EQ(expected, WrittenFields(window));
     EXPECT_TRUE(window.reads().empty());
     for (const MemoryFields::Access& write : window.writes())
         EXPECT_EQ("", write.text) << write.control;
-    for (int scratch = 10; scratch <= 13; ++scratch)
-        EXPECT_EQ("old " + std::to_string(scratch), window.peek(EditBox(scratch)));
+    for (calc::FieldName field : CalculatedFields) {
+        if (std::find(ClearedFields.begin(), ClearedFields.end(), *field) == ClearedFields.end()) {
+            EXPECT_EQ("old " + std::string(*field), window.peek(*field));
+        }
+    }
 }
 
 TEST(ClearMainFields, BothCalculatorsThenComputeFromEmptyInputs) {
-    MemoryFields window{{Level, "10"}, {Price, "3"}, {"编辑框1", "600"}, {"编辑框2", "100"}};
+    MemoryFields window{{std::string(Level), "10"},
+                        {std::string(Price), "3"},
+                        {std::string(calc::main_window::recovery::Limit), "600"},
+                        {std::string(calc::main_window::recovery::Current), "100"}};
     calc::CalculateGemSynthesis(window);
     calc::CalculateRecoveryTime(window);
     calc::ClearMainFields(window);
@@ -209,8 +252,8 @@ TEST(ClearMainFields, BothCalculatorsThenComputeFromEmptyInputs) {
     MemoryFields fresh;
     calc::CalculateGemSynthesis(fresh);
     calc::CalculateRecoveryTime(fresh);
-    for (int field = 1; field <= 16; ++field)
-        EXPECT_EQ(fresh.peek(EditBox(field)), window.peek(EditBox(field))) << EditBox(field);
+    for (calc::FieldName field : calc::main_window::CalculatedFields)
+        EXPECT_EQ(fresh.peek(*field), window.peek(*field)) << *field;
 }
 
 } // namespace

@@ -116,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"StartupWMClass", AppId, "ties the running window to this entry"},
         KeyCase{"StartupNotify", QStringLiteral("true"), "the launcher shows that it starts"},
         KeyCase{"Name", Name, "the menu's name in English"},
-        KeyCase{"Name[zh_CN]", NameZh, "the menu's name in Simplified Chinese"}),
+        KeyCase{"Name[zh_CN]", NameZh, "the menu's name in Simplified Chinese"},
+        // Words a player searches the menu for, each ended by an ASCII
+        // semicolon: a full-width one would join them into one long word.
+        KeyCase{"Keywords", QStringLiteral("calculator;stamina;gem;furniture;game;"),
+                "found by the words a player searches for"},
+        KeyCase{"Keywords[zh_CN]", QStringLiteral("计算器;体力;活力;宝石;合成;家具;游戏;"),
+                "found by the Chinese words a player searches for"}),
     [](const ::testing::TestParamInfo<KeyCase>& test) {
         std::string name;
         for (const char c : std::string(test.param.key))

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Tollimar developers
 # SPDX-License-Identifier: MIT
 #
-# Usage: desktop.sh PROGRAM IDENTITY   (IDENTITY: identity.sh of the build tree)
+# Usage: desktop.sh PROGRAM IDENTITY PLACES   (identity.sh and places.sh of the
+# build tree)
 # Runs the program itself, copied into a folder of its own, under a fresh X
 # server without a window manager, as a minimal desktop or a kiosk has it:
 # - with no session bus, as the user running the test and as an unprivileged
-#   user without a home (user 65534 when that is root): the window shows, 退出
-#   ends the program, and nothing that it started is left running (the D-Bus
-#   library would otherwise launch a bus that outlives it);
+#   user without a home (user 65534 when that is root): the window shows, the
+#   exit button ends the program, and nothing that it started is left running
+#   (the D-Bus library would otherwise launch a bus that outlives it);
 # - with a session bus: the program still joins it (accessibility needs it);
 # - with its main window's native window destroyed from outside (as
 #   `xdotool windowclose` does): the program ends.
@@ -25,6 +26,16 @@ program="$(realpath "$1")"
 # app_id, skin_file and title, as the build configured them.
 source "$2"
 skin="$skin_file"
+# Where the main window's table puts the control that runs ExitProgram, and
+# its caption.
+source "$3"
+exit_control="${MainWindow_runs[ExitProgram]:-}"
+if [ -z "$exit_control" ]; then
+    echo "FAIL: no control of MainWindow runs ExitProgram ($3)"
+    exit 1
+fi
+read -r exit_x exit_y <<<"${MainWindow_centre[$exit_control]}"
+exit_caption=${MainWindow_caption[$exit_control]:-$exit_control}
 work="$(mktemp -d /tmp/tollimar-desktop.XXXXXX)"
 chmod 755 "$work"
 bus_pid=
@@ -62,7 +73,8 @@ main_window() { xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' |
 
 # Starts the program (with any command in front of it, and the environment
 # that the caller set up), waits for its window, ends it the way named
-# (exit: a click on 退出; destroy: its native window destroyed) and checks
+# (exit: a click in the middle of the control that runs ExitProgram;
+# destroy: its native window destroyed) and checks
 # that it ended by itself, leaving nothing behind.
 run_case() {
     local how="$1"; shift
@@ -93,8 +105,7 @@ run_case() {
     # Let the start-up finish whatever it does after the first frame.
     sleep 0.5
     if [ "$how" = exit ]; then
-        # 按钮5 "退出" lies at 319, 188 and is 72 x 32 pixels.
-        xdotool mousemove --window "$window" 355 204 click 1
+        xdotool mousemove --window "$window" "$exit_x" "$exit_y" click 1
     else
         xdotool windowclose "$window"
     fi
@@ -103,7 +114,7 @@ run_case() {
         sleep 0.02
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "the program still runs 5 s after its window was $([ "$how" = exit ] && echo "closed with 退出" || echo destroyed)"
+        fail "the program still runs 5 s after its window was $([ "$how" = exit ] && echo "closed with $exit_caption" || echo destroyed)"
         kill "$pid" 2>/dev/null
     fi
     wait "$pid"

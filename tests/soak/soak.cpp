@@ -4,18 +4,20 @@
 // Clicks every calculator many times with every kind of input and opens and
 // closes each secondary window again and again, all under the offscreen
 // platform, inside the program's own message loop. It reports resident memory
-// after a warm-up and at the end and fails when it grew by 1 MiB or more,
-// when a click left a result field without a number text, or when a worked
-// example, clicked every tenth round, did not give its known results.
+// after a warm-up and at the end and fails when it grew by 1 MiB or more, or
+// when a click left any field that its calculation declares it writes with
+// another text than the same calculation run in memory on the same texts
+// gives, or a number field without a number text. The calculators are the
+// windows' buttons bound to a calculation, each with its declaration.
 //
 // Usage: tollimar_soak [CLICKS [OPENS]]   (defaults 10000 and 500)
 #include "Inputs.h"
-#include "calc/BatchWindowFields.h"
-#include "calc/MainWindowFields.h"
 #include "calc/Numbers.h"
+#include "tests/support/MemoryFields.h"
 #include "ui/form/Window.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/windows/Buttons.h"
+#include "ui/windows/Calculation.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -64,10 +66,7 @@ long ResidentKiB() {
     std::exit(1);
 }
 
-using namespace calc::main_window;
-namespace batch_window = calc::batch_window;
 namespace main_buttons = ui::windows::main_window::buttons;
-namespace batch_buttons = ui::windows::batch_window::buttons;
 
 QLineEdit* Edit(const ui::Window& window, std::string_view field) {
     auto* box = window.controlAs<QLineEdit>(field);
@@ -83,104 +82,52 @@ void Click(const ui::Window& window, std::string_view button) {
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-// A click writes every result field; each must then hold a number text.
-void ExpectNumberText(const ui::Window& window, std::string_view field) {
-    const std::string text = Edit(window, field)->text().toStdString();
-    if (text.empty() || calc::NumberText(calc::FieldNumber(text)) != text)
-        Fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
-             "\"");
+using ui::windows::Calculator;
+using ui::windows::Calculators;
+
+// Clicks the calculator's button and holds every field it declares it
+// writes to what the calculation gives in memory, run on the texts the
+// window held before the click.
+void ClickAndCompare(ui::Window& window, const Calculator& calculator) {
+    const calc::CalculationDef& calculation = calculator.calculation;
+    support::MemoryFields memory;
+    for (calc::FieldName input : calculation.inputs)
+        memory.type(*input, window.text(*input));
+    for (const calc::FieldWrite& write : calculation.writes)
+        memory.type(*write.field, window.text(*write.field));
+    calculation.run(memory);
+    Click(window, calculator.row.name);
+    const std::string where = std::string(window.definition().name) + " " +
+                              std::string(calculator.row.name) + " (" +
+                              std::string(calculation.name) + "): ";
+    for (const calc::FieldWrite& write : calculation.writes) {
+        const std::string text = Edit(window, *write.field)->text().toStdString();
+        std::string holds = where;
+        holds += *write.field;
+        holds += " holds \"";
+        holds += text;
+        if (text != memory.peek(*write.field))
+            Fail(holds + "\", not \"" + memory.peek(*write.field) + "\"");
+        if (write.form != calc::Form::Empty &&
+            (text.empty() || calc::NumberText(calc::FieldNumber(text)) != text))
+            Fail(holds + "\", no number text");
+    }
 }
-
-// A result field must hold exactly the text that a worked example gives.
-void ExpectText(const ui::Window& window, std::string_view field, std::string_view expected) {
-    const std::string text = Edit(window, field)->text().toStdString();
-    if (text != expected)
-        Fail(std::string(window.definition().name) + " " + std::string(field) + " holds \"" + text +
-             "\", not \"" + std::string(expected) + "\"");
-}
-
-// Worked examples with their results written out: among all the odd input
-// the calculators must still come to exactly these.
-struct KnownRecovery {
-    const char* limit;
-    const char* current;
-    const char* hours;
-};
-constexpr KnownRecovery KnownRecoveries[] = {{"600", "100", "5.208333333333333"},
-                                             {"1234.5", "34.5", "7.142857142857142"},
-                                             {"250", "300", "-1.0416666666666667"}};
-
-struct KnownGem {
-    const char* level;
-    const char* price;
-    const char* results[7]; // stamina, level-1 gems, cost, selling price, level-2 to level-4
-};
-constexpr KnownGem KnownGems[] = {
-    {"10", "3", {"10130", "512", "1536", "1997", "256", "128", "64"}},
-    {"6", "0.8", {"570", "32", "25.6", "33", "16", "8", "4"}},
-    {"2.5",
-     "1",
-     {"21.568542494923804", "2.8284271247461903", "2.8284271247461903", "4", "1", "0", "0"}}};
 
 struct Soak {
     ui::Window& main;
     soak::Inputs inputs{20261220};
 
-    void clickMainCalculators() {
-        Edit(main, recovery::Limit)->setText(inputs.next());
-        Edit(main, recovery::Current)->setText(inputs.next());
-        Click(main, main_buttons::CalculateRecoveryTime);
-        ExpectNumberText(main, recovery::Hours);
-
-        Edit(main, gems::Level)->setText(inputs.next());
-        Edit(main, gems::Price)->setText(inputs.next());
-        Click(main, main_buttons::CalculateGemSynthesis);
-        for (std::string_view result :
-             {gems::Stamina, gems::LevelOneGems, gems::CostPrice, gems::SellingPrice,
-              gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems})
-            ExpectNumberText(main, result);
-    }
-
-    void clickBatch(ui::Window& batch) {
-        for (const batch_window::Row& row : batch_window::Rows)
-            Edit(batch, row.level)->setText(inputs.next());
-        for (const batch_window::Row& row : batch_window::Rows)
-            Edit(batch, row.price)->setText(inputs.next());
-        Click(batch, batch_buttons::CalculateGemBatch);
-        for (std::string_view total :
-             {batch_window::TotalGems, batch_window::TotalStamina, batch_window::TotalCost})
-            ExpectNumberText(batch, total);
-    }
-
-    // One worked example on each calculator, the n-th of each table.
-    void clickKnownResults(ui::Window& batch, std::size_t n) {
-        const KnownRecovery& recoveryCase = KnownRecoveries[n % std::size(KnownRecoveries)];
-        Edit(main, recovery::Limit)->setText(QString::fromUtf8(recoveryCase.limit));
-        Edit(main, recovery::Current)->setText(QString::fromUtf8(recoveryCase.current));
-        Click(main, main_buttons::CalculateRecoveryTime);
-        ExpectText(main, recovery::Hours, recoveryCase.hours);
-
-        const KnownGem& gemCase = KnownGems[n % std::size(KnownGems)];
-        Edit(main, gems::Level)->setText(QString::fromUtf8(gemCase.level));
-        Edit(main, gems::Price)->setText(QString::fromUtf8(gemCase.price));
-        Click(main, main_buttons::CalculateGemSynthesis);
-        const std::string_view results[] = {
-            gems::Stamina,      gems::LevelOneGems,   gems::CostPrice,    gems::SellingPrice,
-            gems::LevelTwoGems, gems::LevelThreeGems, gems::LevelFourGems};
-        for (std::size_t i = 0; i < std::size(results); ++i)
-            ExpectText(main, results[i], gemCase.results[i]);
-
-        // Rows 1 to 3 filled in, the others 0: 148 gems, 2770 stamina, 315 cost.
-        const char* const levels[] = {"5", "3", "8"};
-        const char* const prices[] = {"1.5", "0.75", "2.25"};
-        for (std::size_t row = 0; row < batch_window::Rows.size(); ++row) {
-            Edit(batch, batch_window::Rows[row].level)->setText(row < 3 ? levels[row] : "0");
-            Edit(batch, batch_window::Rows[row].price)->setText(row < 3 ? prices[row] : "0");
+    // Every calculator of the window with fresh inputs; every tenth round
+    // the clears too.
+    void clickCalculators(ui::Window& window, bool andClear) {
+        for (const Calculator& calculator : Calculators(window.definition())) {
+            if (calculator.calculation.inputs.empty() && !andClear)
+                continue;
+            for (calc::FieldName input : calculator.calculation.inputs)
+                Edit(window, *input)->setText(inputs.next());
+            ClickAndCompare(window, calculator);
         }
-        Click(batch, batch_buttons::CalculateGemBatch);
-        ExpectText(batch, batch_window::TotalGems, "148");
-        ExpectText(batch, batch_window::TotalStamina, "2770");
-        ExpectText(batch, batch_window::TotalCost, "315");
     }
 
     ui::Window& openBatch() {
@@ -191,16 +138,24 @@ struct Soak {
         return *batch;
     }
 
+    // Every calculation is some button's, or the soak would leave it out.
+    static void expectEveryCalculationBound() {
+        for (const calc::CalculationDef& calculation : calc::AllCalculations) {
+            bool bound = false;
+            for (const ui::WindowDef* definition : ui::windows::All())
+                for (const Calculator& calculator : Calculators(*definition))
+                    bound = bound || &calculator.calculation == &calculation;
+            if (!bound)
+                Fail("no button runs " + std::string(calculation.name));
+        }
+    }
+
     void clicks(int count) {
+        expectEveryCalculationBound();
         ui::Window& batch = openBatch();
         for (int i = 0; i < count; ++i) {
-            clickMainCalculators();
-            clickBatch(batch);
-            if (i % 10 == 9) {
-                clickKnownResults(batch, static_cast<std::size_t>(i / 10));
-                Click(main, main_buttons::ClearFields);
-                Click(batch, batch_buttons::ClearFields);
-            }
+            for (ui::Window* window : {&main, &batch})
+                clickCalculators(*window, i % 10 == 9);
             if (i % 100 == 99)
                 QCoreApplication::processEvents();
         }

@@ -21,7 +21,7 @@ namespace support {
 // Whether the fields, in order, hold the texts; the failure lists every
 // field that does not.
 inline testing::AssertionResult FieldsHold(const calc::Fields& window,
-                                           std::initializer_list<std::string_view> names,
+                                           std::span<const std::string_view> names,
                                            std::span<const std::string> texts) {
     if (names.size() != texts.size())
         return testing::AssertionFailure()
@@ -41,6 +41,13 @@ inline testing::AssertionResult FieldsHold(const calc::Fields& window,
                << testing::PrintToString(expected);
     }
     return result;
+}
+
+inline testing::AssertionResult FieldsHold(const calc::Fields& window,
+                                           std::initializer_list<std::string_view> names,
+                                           std::span<const std::string> texts) {
+    return FieldsHold(window, std::span<const std::string_view>(names.begin(), names.size()),
+                      texts);
 }
 
 } // namespace support

@@ -6,10 +6,12 @@
 // How a failing test prints texts: UTF-8 in a std::string, a std::string_view
 // or a QString as the text itself, "编辑框9", where GoogleTest would print
 // "\xE7\xBC\x96..." and repeat it "As Text". Bytes that are no UTF-8 keep
-// GoogleTest's escapes. The build puts this header first in every file of a
-// target that links GoogleTest (tests/CMakeLists.txt): a printer must be the
-// same in every file of a program, and GoogleTest's own headers print a
-// std::string before a test file could declare one.
+// GoogleTest's escapes. Qt's places, sizes and colours print as their
+// values, QRect(1,2 30x40), where GoogleTest would dump their bytes.
+// The build puts this header first in every file of a target that links
+// GoogleTest (tests/CMakeLists.txt): a printer must be the same in every
+// file of a program, and GoogleTest's own headers print a std::string before
+// a test file could declare one.
 
 #include "calc/Utf8.h"
 
@@ -80,5 +82,36 @@ inline void PrintTo(QStringView text, std::ostream* os) {
 }
 inline void PrintTo(const QString& text, std::ostream* os) {
     PrintTo(QStringView(text), os);
+}
+#endif
+
+#if __has_include(<QRect>)
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+inline void PrintTo(QPoint point, std::ostream* os) {
+    *os << "QPoint(" << point.x() << ',' << point.y() << ')';
+}
+inline void PrintTo(QSize size, std::ostream* os) {
+    *os << "QSize(" << size.width() << 'x' << size.height() << ')';
+}
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << "QRect(" << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height()
+        << ')';
+}
+#endif
+
+#if __has_include(<QColor>)
+#include <QColor>
+
+// #rrggbb, with the alpha in front when the colour is not opaque.
+inline void PrintTo(const QColor& colour, std::ostream* os) {
+    if (!colour.isValid()) {
+        *os << "QColor(invalid)";
+        return;
+    }
+    const QColor::NameFormat format = colour.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb;
+    *os << "QColor(" << colour.name(format).toStdString() << ')';
 }
 #endif

@@ -8,6 +8,8 @@
 #include "tests/support/FieldTexts.h"
 #include "tests/support/MemoryFields.h"
 
+#include <QColor>
+#include <QRect>
 #include <QString>
 #include <gtest/gtest.h>
 #include <string>
@@ -46,6 +48,19 @@ TEST(Printers, PrintQStringAsText) {
     EXPECT_EQ(testing::PrintToString(QString()), R"("")");
     // Beyond the basic plane: a surrogate pair in UTF-16, four bytes of UTF-8.
     EXPECT_EQ(testing::PrintToString(QString::fromUtf8("𠀀")), R"("𠀀")");
+}
+
+// A place, a size or a colour that differs shows its value, not its bytes.
+TEST(Printers, PrintQtPlacesSizesAndColoursAsValues) {
+    EXPECT_EQ(testing::PrintToString(QPoint(7, -3)), "QPoint(7,-3)");
+    EXPECT_EQ(testing::PrintToString(QSize(640, 480)), "QSize(640x480)");
+    EXPECT_EQ(testing::PrintToString(QRect(-5, 6, 70, 80)), "QRect(-5,6 70x80)");
+    EXPECT_EQ(testing::PrintToString(QRect()), "QRect(0,0 0x0)");
+    EXPECT_EQ(testing::PrintToString(QColor(255, 0, 0)), "QColor(#ff0000)");
+    EXPECT_EQ(testing::PrintToString(QColor(0, 0, 255, 128)), "QColor(#800000ff)");
+    EXPECT_EQ(testing::PrintToString(QColor()), "QColor(invalid)");
+    EXPECT_EQ(testing::PrintToString(std::vector<QPoint>{{1, 2}, {3, 4}}),
+              "{ QPoint(1,2), QPoint(3,4) }");
 }
 
 TEST(FieldsHold, NamesEveryFieldThatDiffers) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
 
+#include "TableFacts.h"
 #include "ui/form/Window.h"
 #include "ui/form/WindowBuilder.h"
 #include "ui/platform/Text.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
@@ -22,15 +24,18 @@ namespace {
 using ui::ControlDef;
 using ui::Kind;
 
-constexpr QSize PictureSize(346, 262);
-
 using ui::ToQString;
+
+// The picture's own size, as its file says it.
+QSize PictureSize() {
+    const ui::ControlDef& box = ui::windows::AuthorWindow().controls.front();
+    return QImageReader(ToQString(box.caption)).size();
+}
 
 TEST(AuthorWindowDefinitionTest, OnePictureBoxShowingTheShippedPicture) {
     const ui::WindowDef& definition = ui::windows::AuthorWindow();
     ASSERT_EQ(definition.controls.size(), 1u);
     const ControlDef& box = definition.controls.front();
-    EXPECT_EQ(box.name, "图片框1");
     EXPECT_EQ(box.kind, Kind::PictureBox);
     EXPECT_TRUE(box.visible);
     EXPECT_TRUE(QFile::exists(ToQString(box.caption))) << "no resource " << box.caption;
@@ -43,11 +48,12 @@ protected:
         window = ui::BuildWindow(ui::windows::AuthorWindow());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        picture = window->controlAs<QLabel>("图片框1");
+        picture = window->controlAs<QLabel>(box.name);
         ASSERT_NE(picture, nullptr);
         ASSERT_NE(picture->movie(), nullptr);
     }
 
+    const ControlDef& box = ui::windows::AuthorWindow().controls.front();
     std::unique_ptr<ui::Window> window;
     QLabel* picture = nullptr;
 };
@@ -55,11 +61,15 @@ protected:
 // The box is wider than the window, as drawn, so the border hides its right
 // edge; the picture itself shows whole where the border is thin.
 TEST_F(AuthorWindowTest, PictureBoxStartsAtTheClientAreaCorner) {
-    ASSERT_EQ(window->frameGeometry().size(), QSize(350, 293)) << "the outer size";
-    EXPECT_EQ(picture->geometry(), QRect(0, 0, 352, 264));
+    const ui::WindowDef& definition = ui::windows::AuthorWindow();
+    ASSERT_EQ(window->frameGeometry().size(), QSize(definition.width, definition.height))
+        << "the outer size";
+    EXPECT_EQ(picture->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(picture->geometry(), uitest::TableRect(definition, box));
+    EXPECT_GT(picture->width(), window->width()) << "wider than the window, as drawn";
     const QMargins frame = window->windowHandle()->frameMargins();
     if (frame.left() + frame.right() <= 4) {
-        EXPECT_TRUE(window->rect().contains(QRect(QPoint(0, 0), PictureSize)));
+        EXPECT_TRUE(window->rect().contains(QRect(QPoint(0, 0), PictureSize())));
     }
 }
 
@@ -89,11 +99,12 @@ TEST_F(AuthorWindowTest, ShowsThePictureAtItsOwnSizeFromTheTopLeft) {
     movie->setPaused(true);
     ASSERT_TRUE(movie->jumpToFrame(0));
     const QImage frame = movie->currentImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(frame.size(), PictureSize);
+    ASSERT_FALSE(PictureSize().isEmpty());
+    ASSERT_EQ(frame.size(), PictureSize());
     QApplication::processEvents();
     const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_GE(shown.width(), PictureSize.width());
-    ASSERT_GE(shown.height(), PictureSize.height());
+    ASSERT_GE(shown.width(), PictureSize().width());
+    ASSERT_GE(shown.height(), PictureSize().height());
     // Transparent pixels show the window's background, so compare only the
     // picture's own (opaque) pixels.
     const QImage alpha = movie->currentImage().convertToFormat(QImage::Format_ARGB32);
@@ -112,8 +123,8 @@ TEST_F(AuthorWindowTest, APressOfAnyButtonChangesNothing) {
     const QWidgetList before = QApplication::topLevelWidgets();
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(static_cast<int>(button));
-        QTest::mouseClick(picture, button, {}, QPoint(100, 100));
-        QTest::mouseDClick(picture, button, {}, QPoint(5, 5));
+        QTest::mouseClick(picture, button, {}, picture->rect().center());
+        QTest::mouseDClick(picture, button, {}, picture->rect().topLeft());
         QApplication::processEvents();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(picture->geometry(), geometry);

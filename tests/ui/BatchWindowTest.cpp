@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
 
+#include "TableFacts.h"
 #include "calc/BatchWindowFields.h"
+#include "calc/Calculations.h"
 #include "ui/form/Window.h"
 #include "ui/form/WindowBuilder.h"
 #include "ui/look/Look.h"
 #include "ui/platform/Text.h"
 #include "ui/windows/Buttons.h"
+#include "ui/windows/Calculation.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
@@ -17,7 +20,6 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,22 +32,21 @@ using ui::Kind;
 using ui::ToQString;
 namespace buttons = ui::windows::batch_window::buttons;
 
-QString Field(int number) {
-    return QStringLiteral("编辑框%1").arg(number);
+namespace batch = calc::batch_window;
+
+bool IsTotal(std::string_view field) {
+    return field == batch::TotalGems || field == batch::TotalStamina || field == batch::TotalCost;
 }
 
-// Field numbers of gem row r (1 to 11): the two inputs, then the five
-// scratch fields in the order the calculation fills them.
-int LevelField(int row) {
-    return row;
+const calc::CalculationDef& Calculation() {
+    const std::vector<ui::windows::Calculator> calculators =
+        ui::windows::Calculators(ui::windows::BatchWindow());
+    for (const ui::windows::Calculator& calculator : calculators)
+        if (calculator.row.name == buttons::CalculateGemBatch)
+            return calculator.calculation;
+    ADD_FAILURE() << "no calculation on the batch window's calculate button";
+    return calc::AllCalculations.front();
 }
-int PriceField(int row) {
-    return 11 + row;
-}
-
-constexpr int LastField = 80;
-constexpr int FirstScratchField = 26;
-constexpr int GemTotalField = 23, StaminaTotalField = 24, CostTotalField = 25;
 
 class BatchWindowTest : public testing::Test {
 protected:
@@ -56,9 +57,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    QLineEdit* edit(int number) const {
-        auto* box = window->findChild<QLineEdit*>(Field(number));
-        EXPECT_NE(box, nullptr) << Field(number).toStdString();
+    QLineEdit* edit(std::string_view name) const {
+        auto* box = window->controlAs<QLineEdit>(name);
+        EXPECT_NE(box, nullptr) << name;
         return box;
     }
     QPushButton* button(std::string_view name) const {
@@ -69,98 +70,108 @@ protected:
 
     // Types as the user does: a click into the field, select what is there,
     // then the keys.
-    void type(int number, const QString& text) {
-        QLineEdit* box = edit(number);
+    void type(std::string_view name, const QString& text) {
+        QLineEdit* box = edit(name);
         QTest::mouseClick(box, Qt::LeftButton);
         box->selectAll();
         QTest::keyClicks(box, text);
     }
     void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    QString textOf(int number) const { return edit(number)->text(); }
+    QString textOf(std::string_view name) const { return edit(name)->text(); }
 
-    // The batch worked example: three gems, the other eight rows all zero.
+    // Three gems, as in the worked example, and every other row zero.
     void typeWorkedExample() {
-        const std::map<int, std::pair<QString, QString>> rows{
-            {1, {"5", "1.5"}}, {2, {"3", "0.75"}}, {3, {"8", "2.25"}}};
-        for (int row = 1; row <= 11; ++row) {
-            const auto found = rows.find(row);
-            type(LevelField(row), found == rows.end() ? "0" : found->second.first);
-            type(PriceField(row), found == rows.end() ? "0" : found->second.second);
+        const std::pair<QString, QString> gems[] = {{"5", "1.5"}, {"3", "0.75"}, {"8", "2.25"}};
+        for (std::size_t row = 0; row < batch::Rows.size(); ++row) {
+            const bool given = row < std::size(gems);
+            type(batch::Rows[row].level, given ? gems[row].first : "0");
+            type(batch::Rows[row].price, given ? gems[row].second : "0");
         }
+    }
+
+    // What the calculation gives in memory on the texts the window holds.
+    support::MemoryFields inMemory() const {
+        support::MemoryFields memory = uitest::InMemory(*window, Calculation());
+        Calculation().run(memory);
+        return memory;
     }
 
     std::unique_ptr<ui::Window> window;
 };
 
-TEST_F(BatchWindowTest, WorkedExampleTypedAndClickedGivesItsTotals) {
+// Typed with keys and clicked, every field the calculation writes holds
+// what it gives in memory on the same texts, and the inputs stay as typed.
+TEST_F(BatchWindowTest, WorkedExampleTypedAndClickedFillsEveryFieldItWrites) {
     typeWorkedExample();
+    const support::MemoryFields memory = inMemory();
     click(buttons::CalculateGemBatch);
-    EXPECT_EQ(textOf(GemTotalField), "148");
-    EXPECT_EQ(textOf(StaminaTotalField), "2770");
-    EXPECT_EQ(textOf(CostTotalField), "315");
-    // The scratch fields of row 3 and of a zero row, as the steps left them.
-    EXPECT_EQ(textOf(28), "7");
-    EXPECT_EQ(textOf(39), "128");
-    EXPECT_EQ(textOf(80), "0");
-    EXPECT_EQ(textOf(29), "-1");
-    // The inputs stay as typed.
-    EXPECT_EQ(textOf(LevelField(2)), "3");
-    EXPECT_EQ(textOf(PriceField(3)), "2.25");
+    EXPECT_TRUE(uitest::HoldsWhatItWrote(*window, Calculation(), memory));
+    for (calc::FieldName input : Calculation().inputs)
+        EXPECT_EQ(textOf(*input).toStdString(), memory.peek(*input)) << *input;
 }
 
 TEST_F(BatchWindowTest, EnterInAnyVisibleFieldCalculates) {
     typeWorkedExample();
-    for (int number = 1; number <= CostTotalField; ++number) {
-        SCOPED_TRACE(Field(number).toStdString());
-        edit(GemTotalField)->clear();
-        QTest::keyClick(edit(number), Qt::Key_Return);
-        EXPECT_EQ(textOf(GemTotalField), "148");
+    const support::MemoryFields memory = inMemory();
+    for (const ControlDef& row : ui::windows::BatchWindow().controls) {
+        if (row.kind != Kind::EditBox || !row.visible)
+            continue;
+        SCOPED_TRACE(std::string(row.name));
+        edit(batch::TotalGems)->clear();
+        QTest::keyClick(edit(row.name), Qt::Key_Return);
+        EXPECT_EQ(textOf(batch::TotalGems).toStdString(), memory.peek(batch::TotalGems));
     }
 }
 
 TEST_F(BatchWindowTest, ClickOverwritesATypedTotal) {
     typeWorkedExample();
-    type(GemTotalField, "999");
-    type(StaminaTotalField, "-1");
-    type(CostTotalField, "abc");
+    const support::MemoryFields memory = inMemory();
+    type(batch::TotalGems, "999");
+    type(batch::TotalStamina, "-1");
+    type(batch::TotalCost, "abc");
     click(buttons::CalculateGemBatch);
-    EXPECT_EQ(textOf(GemTotalField), "148");
-    EXPECT_EQ(textOf(StaminaTotalField), "2770");
-    EXPECT_EQ(textOf(CostTotalField), "315");
+    EXPECT_TRUE(uitest::HoldsWhatItWrote(*window, Calculation(), memory));
 }
 
 TEST_F(BatchWindowTest, LongTotalsShowTheirLeadingDigits) {
     // Level 2.5: stamina 10 * (2^2.5 - 3.5), far longer than its box.
-    type(LevelField(1), "2.5");
-    type(PriceField(1), "1.1");
+    type(batch::Rows.front().level, "2.5");
+    type(batch::Rows.front().price, "1.1");
     click(buttons::CalculateGemBatch);
-    for (const int total : {GemTotalField, StaminaTotalField, CostTotalField}) {
-        SCOPED_TRACE(Field(total).toStdString());
+    for (const std::string_view total : {batch::TotalGems, batch::TotalStamina, batch::TotalCost}) {
+        SCOPED_TRACE(std::string(total));
         EXPECT_FALSE(textOf(total).isEmpty());
         EXPECT_EQ(edit(total)->cursorPosition(), 0);
     }
-    EXPECT_TRUE(textOf(StaminaTotalField).startsWith("21.568"));
+    EXPECT_TRUE(textOf(batch::TotalStamina).startsWith("21.568"));
 }
 
-TEST_F(BatchWindowTest, ClearEmptiesAllEightyFields) {
+TEST_F(BatchWindowTest, ClearEmptiesEveryField) {
     typeWorkedExample();
     click(buttons::CalculateGemBatch);
-    for (int number = 1; number <= LastField; ++number)
-        ASSERT_FALSE(textOf(number).isEmpty()) << "a calculation fills every field";
+    for (std::string_view field : batch::AllFields)
+        ASSERT_FALSE(textOf(field).isEmpty()) << field << ": a calculation fills every field";
     click(buttons::ClearFields);
-    for (int number = 1; number <= LastField; ++number)
-        EXPECT_EQ(textOf(number), "") << Field(number).toStdString();
+    for (std::string_view field : batch::AllFields)
+        EXPECT_EQ(textOf(field), "") << field;
 }
 
+// The inputs and the totals show; every other field is a scratch field,
+// which never shows nor takes the focus.
 TEST_F(BatchWindowTest, ScratchFieldsStayHiddenThroughCalculationAndClear) {
     const auto expectHidden = [&](const char* when) {
         SCOPED_TRACE(when);
-        for (int number = FirstScratchField; number <= LastField; ++number) {
-            EXPECT_FALSE(edit(number)->isVisible()) << Field(number).toStdString();
-            EXPECT_EQ(edit(number)->focusPolicy(), Qt::NoFocus) << Field(number).toStdString();
+        for (std::string_view field : batch::AllFields) {
+            const bool shows =
+                IsTotal(field) ||
+                std::any_of(batch::Rows.begin(), batch::Rows.end(), [&](const batch::Row& row) {
+                    return field == row.level || field == row.price;
+                });
+            EXPECT_EQ(edit(field)->isVisible(), shows) << field;
+            if (!shows) {
+                EXPECT_EQ(edit(field)->focusPolicy(), Qt::NoFocus) << field;
+            }
         }
-        for (int number = 1; number < FirstScratchField; ++number)
-            EXPECT_TRUE(edit(number)->isVisible()) << Field(number).toStdString();
     };
     expectHidden("when the window shows");
     typeWorkedExample();
@@ -172,18 +183,19 @@ TEST_F(BatchWindowTest, ScratchFieldsStayHiddenThroughCalculationAndClear) {
 
 TEST_F(BatchWindowTest, TabGoesRowByRowThenTotalsThenButtons) {
     std::vector<QString> expected;
-    for (int row = 1; row <= 11; ++row) {
-        expected.push_back(Field(LevelField(row)));
-        expected.push_back(Field(PriceField(row)));
+    for (const batch::Row& row : batch::Rows) {
+        expected.push_back(ToQString(row.level));
+        expected.push_back(ToQString(row.price));
     }
-    for (const int total : {GemTotalField, StaminaTotalField, CostTotalField})
-        expected.push_back(Field(total));
+    for (const std::string_view total : {batch::TotalGems, batch::TotalStamina, batch::TotalCost})
+        expected.push_back(ToQString(total));
     expected.push_back(ToQString(buttons::CalculateGemBatch));
     expected.push_back(ToQString(buttons::ClearFields));
-    expected.push_back(Field(1)); // and round again
+    expected.push_back(expected.front()); // and round again
 
-    edit(1)->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), edit(1));
+    QWidget* first = edit(batch::Rows.front().level);
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
     std::vector<QString> visited{QApplication::focusWidget()->objectName()};
     for (std::size_t step = 1; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -209,87 +221,71 @@ TEST_F(BatchWindowTest, AccessibleNamesReadTheCaptionsBesideEachField) {
         return left.at(static_cast<std::size_t>(nth))->text().remove(':');
     };
     std::set<QString> names;
-    for (int number = 1; number < FirstScratchField; ++number) {
-        SCOPED_TRACE(Field(number).toStdString());
-        const QLineEdit* box = edit(number);
-        QString expected;
-        if (number <= 11)
-            expected = labelLeftOf(box, 1) + ' ' + labelLeftOf(box, 0);
-        else if (number <= 22)
-            expected = labelLeftOf(box, 2) + ' ' + labelLeftOf(box, 0);
-        else
-            expected = labelLeftOf(box, 0);
-        EXPECT_EQ(box->accessibleName(), expected);
-        names.insert(box->accessibleName());
+    std::size_t shown = 0;
+    for (const batch::Row& row : batch::Rows) {
+        const struct {
+            std::string_view field;
+            int labelsBetween; // between the row's caption and the field's own
+        } fields[] = {{row.level, 0}, {row.price, 1}};
+        for (const auto& [field, between] : fields) {
+            SCOPED_TRACE(std::string(field));
+            const QLineEdit* box = edit(field);
+            EXPECT_EQ(box->accessibleName(),
+                      labelLeftOf(box, between + 1) + ' ' + labelLeftOf(box, 0));
+            names.insert(box->accessibleName());
+            ++shown;
+        }
     }
-    EXPECT_EQ(names.size(), 25u) << "every visible field has a name of its own";
+    for (const std::string_view total : {batch::TotalGems, batch::TotalStamina, batch::TotalCost}) {
+        SCOPED_TRACE(std::string(total));
+        EXPECT_EQ(edit(total)->accessibleName(), labelLeftOf(edit(total), 0));
+        names.insert(edit(total)->accessibleName());
+        ++shown;
+    }
+    EXPECT_EQ(names.size(), shown) << "every visible field has a name of its own";
 }
 
-TEST(BatchWindowDefinitionTest, HasTheKindsAndCountsOfTheWindow) {
+// Every control lies in the client area itself; only edit boxes hide, and
+// each of those is a field the header names; a field that shows runs the
+// calculation on Enter; only the buttons are bound.
+TEST(BatchWindowDefinitionTest, EveryRowIsOfItsKindAndBound) {
     const ui::WindowDef& definition = ui::windows::BatchWindow();
-    std::map<Kind, int> kinds;
     std::set<std::string_view> names;
-    int hidden = 0;
     for (const ControlDef& row : definition.controls) {
-        ++kinds[row.kind];
-        EXPECT_TRUE(names.insert(row.name).second) << "two controls named " << row.name;
-        EXPECT_TRUE(row.container.empty()) << row.name;
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_TRUE(names.insert(row.name).second) << "two controls of one name";
+        EXPECT_TRUE(row.container.empty());
         if (!row.visible) {
-            ++hidden;
-            EXPECT_EQ(row.kind, Kind::EditBox) << row.name;
+            EXPECT_EQ(row.kind, Kind::EditBox);
         }
-        if (row.kind == Kind::EditBox && row.visible)
-            EXPECT_EQ(row.defaultButton, buttons::CalculateGemBatch) << row.name;
-        else
-            EXPECT_TRUE(row.defaultButton.empty()) << row.name;
-        EXPECT_EQ(row.handler != nullptr, row.kind == Kind::Button) << row.name;
+        if (row.kind == Kind::EditBox && row.visible) {
+            EXPECT_EQ(row.defaultButton, buttons::CalculateGemBatch);
+        } else {
+            EXPECT_TRUE(row.defaultButton.empty());
+        }
+        EXPECT_EQ(row.handler != nullptr, row.kind == Kind::Button);
     }
-    EXPECT_EQ(kinds[Kind::Label], 49);
-    EXPECT_EQ(kinds[Kind::EditBox], 80);
-    EXPECT_EQ(kinds[Kind::Button], 2);
-    EXPECT_EQ(names.size(), 131u);
-    EXPECT_EQ(hidden, 55);
-    for (int number = 1; number <= LastField; ++number)
-        EXPECT_TRUE(names.count(Field(number).toStdString()) == 1) << number;
-    for (int number = 1; number <= 49; ++number)
-        EXPECT_TRUE(names.count(QStringLiteral("标签%1").arg(number).toStdString()) == 1) << number;
     EXPECT_EQ(definition.createdHandler, nullptr);
 }
 
-// The one home of the field names against the names the window must have:
-// a slip there would move a calculation onto another field.
+// The header's fields are the window's edit boxes, each once, and its list
+// of all of them misses none.
 TEST(BatchWindowDefinitionTest, FieldsHeaderNamesTheWindowsEditBoxes) {
-    namespace batch = calc::batch_window;
-    const auto expectField = [](std::string_view name, int number, bool visible) {
-        EXPECT_EQ(ui::ToQString(name), Field(number));
-        const auto row = std::find_if(ui::windows::BatchWindow().controls.begin(),
-                                      ui::windows::BatchWindow().controls.end(),
-                                      [&](const ControlDef& c) { return c.name == name; });
-        ASSERT_NE(row, ui::windows::BatchWindow().controls.end()) << number;
-        EXPECT_EQ(row->kind, Kind::EditBox) << number;
-        EXPECT_EQ(row->visible, visible) << number;
-    };
-    for (int r = 1; r <= 11; ++r) {
-        SCOPED_TRACE("row " + std::to_string(r));
-        const batch::Row& row = batch::Rows[static_cast<std::size_t>(r - 1)];
-        expectField(row.level, r, true);
-        expectField(row.price, 11 + r, true);
-        expectField(row.levelLessOne, 25 + r, false);
-        expectField(row.levelOneGems, 36 + r, false);
-        expectField(row.cost, 47 + r, false);
-        expectField(row.powerOfLevel, 58 + r, false);
-        expectField(row.stamina, 69 + r, false);
+    std::set<std::string_view> listed(batch::AllFields.begin(), batch::AllFields.end());
+    EXPECT_EQ(listed.size(), batch::AllFields.size()) << "a field is listed twice";
+    for (const ControlDef& row : ui::windows::BatchWindow().controls) {
+        if (row.kind == Kind::EditBox) {
+            EXPECT_TRUE(listed.erase(row.name) == 1) << row.name << " is not in AllFields";
+        }
     }
-    expectField(batch::TotalGems, GemTotalField, true);
-    expectField(batch::TotalStamina, StaminaTotalField, true);
-    expectField(batch::TotalCost, CostTotalField, true);
-    for (int number = 1; number <= LastField; ++number)
-        EXPECT_EQ(batch::AllFields[static_cast<std::size_t>(number - 1)],
-                  Field(number).toStdString());
+    for (std::string_view field : listed)
+        ADD_FAILURE() << field << " of AllFields is no edit box of the window";
 }
 
 TEST_F(BatchWindowTest, VisibleControlsLieInsideTheClientArea) {
-    ASSERT_EQ(window->frameGeometry().size(), QSize(338, 422)) << "the outer size";
+    const ui::WindowDef& definition = ui::windows::BatchWindow();
+    ASSERT_EQ(window->frameGeometry().size(), QSize(definition.width, definition.height))
+        << "the outer size";
     const QRect client = window->rect();
     for (const ControlDef& row : ui::windows::BatchWindow().controls) {
         const QWidget* control = window->control(row.name);
@@ -300,14 +296,13 @@ TEST_F(BatchWindowTest, VisibleControlsLieInsideTheClientArea) {
     }
 }
 
-// Every caption shows whole in the font the window resolved. Three captions
-// are a little wider than their rectangles and grow to the right; all other
-// labels keep theirs.
+// Every caption shows whole in the font the window resolved. A caption a
+// little wider than its rectangle (a few are, in the look's font) grows it to
+// the right; every other label keeps its rectangle.
 TEST_F(BatchWindowTest, EveryCaptionShowsWhole) {
     const QFontInfo resolved(window->font());
     ASSERT_TRUE(ui::look::FontFamilies().contains(resolved.family()))
         << "resolved " << resolved.family().toStdString();
-    const std::set<std::string_view> growing{"标签10", "标签11", "标签45"};
     for (const ControlDef& row : ui::windows::BatchWindow().controls) {
         if (row.kind != Kind::Label && row.kind != Kind::Button)
             continue;
@@ -317,7 +312,7 @@ TEST_F(BatchWindowTest, EveryCaptionShowsWhole) {
         EXPECT_LE(control->fontMetrics().horizontalAdvance(caption),
                   control->contentsRect().width());
         const QRect drawn(row.left, row.top, row.width, row.height);
-        if (growing.count(row.name)) {
+        if (control->fontMetrics().horizontalAdvance(caption) > row.width) {
             EXPECT_GT(control->width(), row.width);
             EXPECT_EQ(control->geometry().topLeft(), drawn.topLeft());
             EXPECT_EQ(control->height(), row.height);

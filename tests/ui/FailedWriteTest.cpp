@@ -10,6 +10,7 @@
 // does to the file's path what the test asks and then fails as on a full
 // disk; otherwise it is the system call.
 #include "tests/support/FileBytes.h"
+#include "tests/support/ScratchFolder.h"
 #include "ui/platform/OwnFiles.h"
 
 #include <cerrno>
@@ -18,7 +19,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits.h>
-#include <stdlib.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -64,13 +64,8 @@ bool StandsAt(const std::string& path) {
 class FailedWrite : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tollimar-failed-write.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        // As /proc names the open file: without a link on the way.
-        char* real = ::realpath(pattern, nullptr);
-        ASSERT_NE(real, nullptr);
-        dir = real;
-        std::free(real);
+        dir = support::MakeScratchFolder("tollimar-failed-write");
+        ASSERT_FALSE(dir.empty());
         path = dir + "/skin";
         armedPath = path;
     }

@@ -309,12 +309,14 @@ private:
     int contrast_ = 255;
 };
 
+// The tab control's pages are its row's titles, in their order.
 TEST_F(FurnitureWindowTest, PagesComeInOrderEachWithItsOwnLabel) {
-    ASSERT_EQ(tabs->count(), 3);
-    EXPECT_EQ(tabs->tabText(0), "一级家具");
-    EXPECT_EQ(tabs->tabText(1), "二级家具");
-    EXPECT_EQ(tabs->tabText(2), "家具上限");
-    for (int page = 0; page < 3; ++page) {
+    const QStringList titles =
+        ui::ToQString(FurnitureControl(tabs->objectName().toStdString()).caption).split('|');
+    ASSERT_EQ(tabs->count(), titles.size());
+    for (int page = 0; page < tabs->count(); ++page)
+        EXPECT_EQ(tabs->tabText(page), titles[page]);
+    for (int page = 0; page < tabs->count(); ++page) {
         SCOPED_TRACE(page);
         const QList<QLabel*> labels = tabs->widget(page)->findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 1);

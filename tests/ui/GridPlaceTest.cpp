@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
 
-// Where the furniture pages' grids sit in their labels, in pixels worked out
-// by hand: every label of the program aligns its text left and centred
-// vertically, and a grid label places its grid as a block the same way. A
-// grid of n lines is n × 12 pixels high, so it starts (height − 12 n) / 2
-// pixels down, rounded down, at the label's left edge.
+// Where the furniture pages' grids sit in their labels: every label of the
+// program aligns its text left and centred vertically, and a grid label
+// places its grid as a block the same way. A grid of n lines is n line
+// pitches high, so it starts (height − n × pitch) / 2 pixels down, rounded
+// down, at the label's left edge; the label's size and its lines come from
+// its row.
+#include "ui/controls/CellGrid.h"
 #include "ui/controls/CellGridLabel.h"
 #include "ui/form/Window.h"
 #include "ui/form/WindowBuilder.h"
@@ -22,27 +24,31 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
+// A grid label of the furniture window: its row and the page it is on.
 struct GridPlace {
-    const char* label;
-    int page;
-    QSize size; // the label's own, from its row
-    int lines;
-    QPoint origin; // the grid's top left in the label
+    const ui::ControlDef* row;
+
+    QSize size() const { return {row->width, row->height}; }
+    int lines() const { return static_cast<int>(ui::cellgrid::SplitLines(row->caption).size()); }
+    // The grid's top left in the label, centred vertically and rounded down.
+    QPoint origin() const { return {0, (row->height - lines() * ui::LinePitch) / 2}; }
 };
 
 void PrintTo(const GridPlace& place, std::ostream* out) {
-    *out << place.label;
+    *out << place.row->name;
 }
 
-// 16 lines (192 px) in 197, 22 (264) in 272, 5 (60) in 248.
-const GridPlace Places[] = {
-    {"标签1", 0, {304, 197}, 16, {0, 2}},
-    {"标签3", 1, {376, 272}, 22, {0, 4}},
-    {"标签2", 2, {376, 248}, 5, {0, 94}},
-};
+std::vector<GridPlace> Places() {
+    std::vector<GridPlace> places;
+    for (const ui::ControlDef& row : ui::windows::FurnitureWindow().controls)
+        if (row.fit == ui::Fit::CellGrid)
+            places.push_back({&row});
+    return places;
+}
 
 class GridPlaceTest : public ::testing::TestWithParam<GridPlace> {
 protected:
@@ -53,9 +59,9 @@ protected:
         auto* tabs = window->controlAs<QTabWidget>("选择夹1");
         ASSERT_NE(tabs, nullptr);
         QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(GetParam().page).center());
-        ASSERT_EQ(tabs->currentIndex(), GetParam().page);
-        label = window->controlAs<ui::CellGridLabel>(GetParam().label);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(GetParam().row->page).center());
+        ASSERT_EQ(tabs->currentIndex(), GetParam().row->page);
+        label = window->controlAs<ui::CellGridLabel>(GetParam().row->name);
         ASSERT_NE(label, nullptr);
     }
 
@@ -66,10 +72,13 @@ protected:
 TEST_P(GridPlaceTest, CellsStartWhereTheAlignmentPutsTheGrid) {
     const GridPlace& place = GetParam();
     ASSERT_EQ(label->alignment(), ui::look::LabelAlignment) << "the windows' one alignment";
-    ASSERT_EQ(label->size(), place.size);
-    EXPECT_EQ(label->cellRect(1, 1), QRect(place.origin, QSize(6, 12)));
-    EXPECT_EQ(label->cellRect(place.lines, 3, 2),
-              QRect(place.origin + QPoint(12, (place.lines - 1) * 12), QSize(12, 12)));
+    ASSERT_EQ(label->size(), place.size());
+    const int cell = ui::cellgrid::CellWidth;
+    const int line = ui::LinePitch;
+    EXPECT_EQ(label->cellRect(1, 1), QRect(place.origin(), QSize(cell, line)));
+    EXPECT_EQ(label->cellRect(place.lines(), 3, 2),
+              QRect(place.origin() + QPoint(2 * cell, (place.lines() - 1) * line),
+                    QSize(2 * cell, line)));
 }
 
 // The painted ink, not only the cells the label reports: all of it inside
@@ -77,7 +86,7 @@ TEST_P(GridPlaceTest, CellsStartWhereTheAlignmentPutsTheGrid) {
 TEST_P(GridPlaceTest, InkFallsOnTheGridsRowsOnly) {
     const GridPlace& place = GetParam();
     const QImage image = label->grab().toImage();
-    ASSERT_EQ(image.size(), place.size);
+    ASSERT_EQ(image.size(), place.size());
     const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
     const auto inkInRows = [&](int top, int bottom) {
         for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
@@ -86,17 +95,19 @@ TEST_P(GridPlaceTest, InkFallsOnTheGridsRowsOnly) {
                     return true;
         return false;
     };
-    const int top = place.origin.y();
-    const int bottom = top + place.lines * 12;
+    const int top = place.origin().y();
+    const int bottom = top + place.lines() * ui::LinePitch;
     EXPECT_FALSE(inkInRows(0, top)) << "ink above the grid";
     EXPECT_FALSE(inkInRows(bottom, image.height())) << "ink below the grid";
-    EXPECT_TRUE(inkInRows(top, top + 12)) << "the first line is not where the grid starts";
-    EXPECT_TRUE(inkInRows(bottom - 12, bottom)) << "the last line is not where the grid ends";
+    EXPECT_TRUE(inkInRows(top, top + ui::LinePitch))
+        << "the first line is not where the grid starts";
+    EXPECT_TRUE(inkInRows(bottom - ui::LinePitch, bottom))
+        << "the last line is not where the grid ends";
 }
 
-INSTANTIATE_TEST_SUITE_P(FurniturePages, GridPlaceTest, ::testing::ValuesIn(Places),
+INSTANTIATE_TEST_SUITE_P(FurniturePages, GridPlaceTest, ::testing::ValuesIn(Places()),
                          [](const ::testing::TestParamInfo<GridPlace>& test) {
-                             return "Page" + std::to_string(test.param.page + 1);
+                             return "Page" + std::to_string(test.param.row->page + 1);
                          });
 
 } // namespace

@@ -2,21 +2,23 @@
 // SPDX-License-Identifier: MIT
 //
 // The started program's main window, driven by real clicks and keys.
+#include "TableFacts.h"
 #include "UiTestSupport.h"
-#include "calc/MainWindowFields.h"
-#include "tests/support/FieldTexts.h"
 #include "ui/Portal.h"
 #include "ui/runtime/Runtime.h"
 #include "ui/windows/Buttons.h"
+#include "ui/windows/Calculation.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -25,7 +27,6 @@
 
 namespace {
 
-using namespace calc::main_window;
 namespace buttons = ui::windows::main_window::buttons;
 
 using namespace ui;
@@ -60,85 +61,90 @@ protected:
     Window* window = nullptr;
 };
 
-struct RecoveryCase {
-    const char* name;
-    std::string_view limit, current, hours;
-};
-const RecoveryCase RecoveryCases[] = {
-    {"NeedsFiveHours", "600", "100", "5.208333333333333"},
-    {"FractionalPoints", "1234.5", "34.5", "7.142857142857142"},
-    {"AlreadyFull", "1000", "1000", "0"},
-};
+// What a player might type into a calculator's inputs, one text after
+// another in turn: the worked examples' numbers, fractions, and nothing.
+const std::vector<std::vector<std::string>> Typed = {
+    {"600", "100"}, {"1234.5", "34.5"}, {"6", "0.8"}, {"10", "3"}, {""}};
 
-TEST_F(StartedProgram, RecoveryTimeByClickAndByEnter) {
-    for (const RecoveryCase& c : RecoveryCases) {
-        SCOPED_TRACE(c.name);
-        for (bool byEnter : {false, true}) {
-            SCOPED_TRACE(byEnter ? "Enter" : "click");
-            window->setText(recovery::Hours, "");
-            uitest::TypeInto(*window, recovery::Limit, c.limit);
-            uitest::TypeInto(*window, recovery::Current, c.current);
-            if (byEnter)
-                QTest::keyClick(window->control(recovery::Current), Qt::Key_Return);
-            else
-                uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
-            EXPECT_EQ(window->text(recovery::Hours), c.hours);
-            EXPECT_EQ(uitest::Field(*window, recovery::Hours)->cursorPosition(), 0)
-                << "a long result shows its leading digits";
+void TypeInputs(ui::Window& window, const calc::CalculationDef& calculation,
+                const std::vector<std::string>& texts) {
+    std::size_t next = 0;
+    for (calc::FieldName input : calculation.inputs)
+        uitest::TypeInto(window, *input, texts[next++ % texts.size()]);
+}
+
+// Every calculator of the window, by a click on its button and by Enter in
+// each of its inputs: each field it writes shows what the calculation gives
+// in memory on the same texts, a long one from its first digit.
+TEST_F(StartedProgram, EveryCalculatorByClickAndByEnter) {
+    for (const windows::Calculator& calculator : windows::Calculators(window->definition())) {
+        const calc::CalculationDef& calculation = calculator.calculation;
+        if (calculation.inputs.empty())
+            continue; // the clear, below
+        SCOPED_TRACE(std::string(calculation.name));
+        for (const std::vector<std::string>& texts : Typed) {
+            SCOPED_TRACE(testing::PrintToString(texts));
+            std::vector<std::string_view> ways{{}};
+            for (calc::FieldName input : calculation.inputs)
+                ways.push_back(*input);
+            for (std::string_view enterIn : ways) {
+                SCOPED_TRACE(enterIn.empty() ? std::string("click")
+                                             : "Enter in " + std::string(enterIn));
+                uitest::ClickButton(*window, buttons::ClearFields);
+                TypeInputs(*window, calculation, texts);
+                support::MemoryFields memory = uitest::InMemory(*window, calculation);
+                calculation.run(memory);
+                if (enterIn.empty())
+                    uitest::ClickButton(*window, calculator.row.name);
+                else
+                    QTest::keyClick(window->control(enterIn), Qt::Key_Return);
+                EXPECT_TRUE(uitest::HoldsWhatItWrote(*window, calculation, memory));
+                for (const calc::FieldWrite& write : calculation.writes) {
+                    if (window->control(*write.field)->isVisible()) {
+                        EXPECT_EQ(uitest::Field(*window, *write.field)->cursorPosition(), 0)
+                            << *write.field << ": a long result shows its leading digits";
+                    }
+                }
+            }
         }
     }
 }
 
-struct SynthesisCase {
-    const char* name;
-    std::string_view level, price;
-    std::vector<std::string> results; // 编辑框6, 7, 8, 9, 14, 15, 16
-};
-const SynthesisCase SynthesisCases[] = {
-    {"LevelSix", "6", "0.8", {"570", "32", "25.6", "33", "16", "8", "4"}},
-    {"LevelTen", "10", "3", {"10130", "512", "1536", "1997", "256", "128", "64"}},
-};
-
-TEST_F(StartedProgram, GemSynthesisByClickAndByEnter) {
-    for (const SynthesisCase& c : SynthesisCases) {
-        SCOPED_TRACE(c.name);
-        for (std::string_view enterIn : {std::string_view(), gems::Level, gems::Price}) {
-            SCOPED_TRACE(enterIn.empty() ? std::string("click") : std::string(enterIn));
+// Enter in an input runs the calculator it belongs to, and no other: the
+// fields the others write stay as they were.
+TEST_F(StartedProgram, EnterRunsOnlyTheCalculatorOfItsOwnInput) {
+    const std::vector<windows::Calculator> calculators = windows::Calculators(window->definition());
+    for (const windows::Calculator& entered : calculators) {
+        for (calc::FieldName input : entered.calculation.inputs) {
+            SCOPED_TRACE("Enter in " + std::string(*input));
             uitest::ClickButton(*window, buttons::ClearFields);
-            uitest::TypeInto(*window, gems::Level, c.level);
-            uitest::TypeInto(*window, gems::Price, c.price);
-            if (enterIn.empty())
-                uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
-            else
-                QTest::keyClick(window->control(enterIn), Qt::Key_Enter);
-            EXPECT_TRUE(support::FieldsHold(*window,
-                                            {gems::Stamina, gems::LevelOneGems, gems::CostPrice,
-                                             gems::SellingPrice, gems::LevelTwoGems,
-                                             gems::LevelThreeGems, gems::LevelFourGems},
-                                            c.results));
+            for (const windows::Calculator& calculator : calculators)
+                TypeInputs(*window, calculator.calculation, Typed.front());
+            QTest::keyClick(window->control(*input), Qt::Key_Return);
+            for (const windows::Calculator& other : calculators) {
+                if (&other.calculation == &entered.calculation || other.calculation.inputs.empty())
+                    continue; // a clear empties what it writes anyway
+                for (const calc::FieldWrite& write : other.calculation.writes) {
+                    if (window->control(*write.field)->isVisible()) {
+                        EXPECT_EQ(window->text(*write.field), "")
+                            << *write.field << " of " << other.calculation.name;
+                    }
+                }
+            }
+            for (const calc::FieldWrite& write : entered.calculation.writes) {
+                if (window->control(*write.field)->isVisible()) {
+                    EXPECT_NE(window->text(*write.field), "") << *write.field;
+                }
+            }
         }
     }
-}
-
-TEST_F(StartedProgram, EnterRunsOnlyTheCalculatorOfItsOwnGroup) {
-    uitest::TypeInto(*window, recovery::Limit, "600");
-    uitest::TypeInto(*window, recovery::Current, "100");
-    uitest::TypeInto(*window, gems::Level, "3");
-    uitest::TypeInto(*window, gems::Price, "5");
-    QTest::keyClick(window->control(gems::Price), Qt::Key_Return);
-    EXPECT_EQ(window->text(recovery::Hours), "");
-    EXPECT_EQ(window->text(gems::Stamina), "40");
-    QTest::keyClick(window->control(recovery::Limit), Qt::Key_Return);
-    EXPECT_EQ(window->text(recovery::Hours), "5.208333333333333");
 }
 
 TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
-    uitest::TypeInto(*window, recovery::Limit, "600");
-    uitest::TypeInto(*window, recovery::Current, "100");
-    uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
-    uitest::TypeInto(*window, gems::Level, "8");
-    uitest::TypeInto(*window, gems::Price, "1");
-    uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
+    for (const windows::Calculator& calculator : windows::Calculators(window->definition())) {
+        TypeInputs(*window, calculator.calculation, Typed.front());
+        uitest::ClickButton(*window, calculator.row.name);
+    }
     uitest::ClickButton(*window, buttons::ClearFields);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (edit->isVisible()) {
@@ -148,22 +154,34 @@ TEST_F(StartedProgram, ClearEmptiesEveryVisibleField) {
     }
 }
 
+// A player may type into a result field; the next calculation writes its
+// own text over it.
 TEST_F(StartedProgram, TheNextCalculationOverwritesATypedResult) {
-    uitest::TypeInto(*window, recovery::Hours, "typed over");
-    uitest::TypeInto(*window, gems::SellingPrice, "999999");
-    uitest::TypeInto(*window, recovery::Limit, "350");
-    uitest::TypeInto(*window, recovery::Current, "349");
-    uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
-    uitest::TypeInto(*window, gems::Level, "2");
-    uitest::TypeInto(*window, gems::Price, "1.5");
-    uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
-    EXPECT_EQ(window->text(recovery::Hours), "0.016666666666666666");
-    EXPECT_EQ(window->text(gems::SellingPrice), "4");
+    for (const windows::Calculator& calculator : windows::Calculators(window->definition())) {
+        const calc::CalculationDef& calculation = calculator.calculation;
+        if (calculation.inputs.empty())
+            continue;
+        SCOPED_TRACE(std::string(calculation.name));
+        TypeInputs(*window, calculation, Typed.front());
+        for (const calc::FieldWrite& write : calculation.writes)
+            if (window->control(*write.field)->isVisible())
+                uitest::TypeInto(*window, *write.field, "typed over");
+        support::MemoryFields memory = uitest::InMemory(*window, calculation);
+        calculation.run(memory);
+        uitest::ClickButton(*window, calculator.row.name);
+        EXPECT_TRUE(uitest::HoldsWhatItWrote(*window, calculation, memory));
+    }
 }
 
 TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
-    const std::string_view scratch[] = {recovery::MissingPoints, recovery::PointsPerStep,
-                                        gems::LevelLessOne, gems::PowerOfLevel};
+    std::vector<std::string_view> scratch, stops;
+    for (const ControlDef& row : window->definition().controls) {
+        if (row.kind == Kind::EditBox && !row.visible)
+            scratch.push_back(row.name);
+        if (row.visible && (row.kind == Kind::EditBox || row.kind == Kind::Button))
+            stops.push_back(row.name);
+    }
+    ASSERT_FALSE(scratch.empty());
     const auto check = [&](const char* when) {
         SCOPED_TRACE(when);
         for (std::string_view name : scratch) {
@@ -171,8 +189,8 @@ TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
             EXPECT_EQ(window->control(name)->focusPolicy(), Qt::NoFocus) << name;
         }
         // Once round the whole chain: focus only ever rests on visible fields and buttons.
-        window->control(recovery::Limit)->setFocus();
-        for (int step = 0; step < 25; ++step) {
+        window->control(stops.front())->setFocus();
+        for (std::size_t step = 0; step <= stops.size(); ++step) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
             EXPECT_TRUE(focused->isVisible()) << focused->objectName().toStdString();
@@ -182,54 +200,93 @@ TEST_F(StartedProgram, ScratchFieldsAreNeverShownNorReachedByTab) {
         }
     };
     check("when the window first shows");
-    uitest::TypeInto(*window, recovery::Limit, "600");
-    uitest::TypeInto(*window, recovery::Current, "100");
-    uitest::ClickButton(*window, buttons::CalculateRecoveryTime);
-    uitest::TypeInto(*window, gems::Level, "5");
-    uitest::ClickButton(*window, buttons::CalculateGemSynthesis);
-    EXPECT_EQ(window->text(recovery::MissingPoints), "500") << "the scratch field is a real field";
-    check("after calculating");
-    uitest::ClickButton(*window, buttons::ClearFields);
-    check("after clearing");
-}
-
-struct PressCase {
-    const char* where;
-    QPoint point; // in the client area
-    int opens;
-};
-const PressCase PressCases[] = {
-    {"FirstAreaTopLeft", {8, 226}, 1},
-    {"FirstAreaBottomRight", {151, 239}, 1},
-    {"FirstLabelStripRightOfItsArea", {155, 232}, 0},
-    {"FirstLabelTopRowAboveItsArea", {40, 224}, 0},
-    {"SecondAreaTopLeft", {160, 225}, 1},
-    {"SecondAreaMiddle", {260, 232}, 1},
-    {"SecondAreaBottomRight", {359, 240}, 1},
-    {"SecondLabelTopRowAboveItsArea", {200, 224}, 0},
-    {"BetweenTheButtonsAndTheLinks", {100, 222}, 0},
-};
-
-TEST_F(StartedProgram, LinkAreasOpenThePortalOncePerLeftPress) {
-    const QUrl portal(QStringLiteral("https://") + ToQString(portal::Address) + QLatin1Char('/'));
-    for (const PressCase& c : PressCases) {
-        SCOPED_TRACE(c.where);
-        browser.opened.clear();
-        uitest::PressAt(*window, c.point, Qt::RightButton);
-        uitest::PressAt(*window, c.point, Qt::MiddleButton);
-        EXPECT_TRUE(browser.opened.empty()) << "only the left button opens the portal";
-        uitest::PressAt(*window, c.point);
-        EXPECT_EQ(static_cast<int>(browser.opened.size()), c.opens);
-        for (const QUrl& url : browser.opened)
-            EXPECT_EQ(url, portal);
+    for (const windows::Calculator& calculator : windows::Calculators(window->definition())) {
+        TypeInputs(*window, calculator.calculation, Typed.front());
+        support::MemoryFields memory = uitest::InMemory(*window, calculator.calculation);
+        calculator.calculation.run(memory);
+        uitest::ClickButton(*window, calculator.row.name);
+        EXPECT_TRUE(uitest::HoldsWhatItWrote(*window, calculator.calculation, memory))
+            << "a scratch field is a real field";
+        check("after calculating");
     }
 }
 
+// Points of the client area, each with the number of times a left press
+// there opens the portal: every link area's corners and centre open it
+// once; a point just outside an area, on the label below it or on nothing,
+// opens nothing.
+struct Press {
+    std::string where;
+    QPoint point;
+    int opens;
+};
+
+std::vector<Press> PressesAroundTheLinkAreas(const ui::WindowDef& definition) {
+    std::vector<QRect> areas;
+    for (const ControlDef* row : uitest::RowsOf(definition, Kind::TransparentLabel))
+        areas.push_back(uitest::TableRect(definition, *row));
+    const auto inAnArea = [&](QPoint point) {
+        return std::any_of(areas.begin(), areas.end(),
+                           [&](const QRect& area) { return area.contains(point); });
+    };
+    std::vector<Press> presses;
+    for (std::size_t at = 0; at < areas.size(); ++at) {
+        const QRect& area = areas[at];
+        const std::string name = "area " + std::to_string(at + 1) + " ";
+        presses.push_back({name + "top left", area.topLeft(), 1});
+        presses.push_back({name + "centre", area.center(), 1});
+        presses.push_back({name + "bottom right", area.bottomRight(), 1});
+        const Press outside[] = {
+            {name + "just left", {area.left() - 1, area.center().y()}, 0},
+            {name + "just right", {area.right() + 1, area.center().y()}, 0},
+            {name + "just above", {area.center().x(), area.top() - 1}, 0},
+            {name + "just below", {area.center().x(), area.bottom() + 1}, 0},
+        };
+        for (const Press& press : outside)
+            if (!inAnArea(press.point))
+                presses.push_back(press);
+    }
+    return presses;
+}
+
+TEST_F(StartedProgram, LinkAreasOpenThePortalOncePerLeftPress) {
+    const QUrl portal(QStringLiteral("https://") + ToQString(portal::Address) + QLatin1Char('/'));
+    const std::vector<Press> presses = PressesAroundTheLinkAreas(window->definition());
+    int outsideALabel = 0;
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.where + " " + testing::PrintToString(press.point));
+        outsideALabel +=
+            press.opens == 0 && qobject_cast<QLabel*>(uitest::WidgetAt(*window, press.point));
+        browser.opened.clear();
+        uitest::PressAt(*window, press.point, Qt::RightButton);
+        uitest::PressAt(*window, press.point, Qt::MiddleButton);
+        EXPECT_TRUE(browser.opened.empty()) << "only the left button opens the portal";
+        uitest::PressAt(*window, press.point);
+        EXPECT_EQ(static_cast<int>(browser.opened.size()), press.opens);
+        for (const QUrl& url : browser.opened)
+            EXPECT_EQ(url, portal);
+    }
+    EXPECT_GT(outsideALabel, 0) << "some press must land on a label beside its link area";
+}
+
+// Each link area shows the hand pointer and lies over a label that shows
+// the portal's address.
 TEST_F(StartedProgram, LinkAreasShowTheHandPointerAndTheirLabelsTheAddress) {
-    for (std::string_view area : {"透明标签1", "透明标签2"})
-        EXPECT_EQ(window->control(area)->cursor().shape(), Qt::PointingHandCursor) << area;
-    EXPECT_EQ(window->text("标签23"), "★" + std::string(portal::Address) + "★出品");
-    EXPECT_EQ(window->text("标签24"), std::string(portal::Address) + std::string(portal::Slogan));
+    const std::vector<const ControlDef*> areas =
+        uitest::RowsOf(window->definition(), Kind::TransparentLabel);
+    ASSERT_FALSE(areas.empty());
+    for (const ControlDef* area : areas) {
+        SCOPED_TRACE(std::string(area->name));
+        QWidget* control = window->control(area->name);
+        EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
+        control->hide(); // to see what lies below it
+        auto* label = qobject_cast<QLabel*>(
+            uitest::WidgetAt(*window, uitest::TableRect(window->definition(), *area).center()));
+        control->show();
+        ASSERT_NE(label, nullptr) << "no label below the link area";
+        EXPECT_TRUE(label->text().contains(ToQString(portal::Address)))
+            << label->text().toStdString();
+    }
 }
 
 TEST_F(StartedProgram, TheMainWindowsIconIsTheApplicationsIcon) {

@@ -3,14 +3,16 @@
 //
 // The main window as built from its table: the invariants that a slip in the
 // table or the builder breaks, not a second copy of the table.
+#include "TableFacts.h"
 #include "UiTestSupport.h"
 #include "calc/MainWindowFields.h"
+#include "ui/Identity.h"
 #include "ui/controls/TransparentLabel.h"
 #include "ui/controls/WrapLabel.h"
 #include "ui/form/WindowBuilder.h"
 #include "ui/look/GroupBoxFrame.h"
 #include "ui/look/Look.h"
-#include "ui/windows/Buttons.h"
+#include "ui/windows/Calculation.h"
 #include "ui/windows/WindowActions.h"
 #include "ui/windows/Windows.h"
 
@@ -34,7 +36,6 @@
 namespace {
 
 using namespace ui;
-namespace buttons = ui::windows::main_window::buttons;
 using ui::ToQString;
 
 class MainWindowLayout : public ::testing::Test {
@@ -45,70 +46,85 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // The first row of the kind that shows.
+    std::string_view findRowOfKindThatShows(Kind kind) const {
+        for (const ControlDef& row : definition.controls)
+            if (row.kind == kind && row.visible)
+                return row.name;
+        return {};
+    }
+
     const WindowDef& definition = windows::MainWindow();
     std::unique_ptr<Window> window;
 };
 
-TEST_F(MainWindowLayout, HasFiftyOneControlsOfTheRightKindsUnderUniqueNames) {
-    std::map<Kind, int> kinds;
+// Each row of the table is one widget of its kind under its name, and the
+// window has no other.
+TEST_F(MainWindowLayout, EveryRowIsOneWidgetOfItsKindUnderItsName) {
     std::set<std::string_view> names;
+    std::map<Kind, int> rows;
     for (const ControlDef& row : definition.controls) {
-        ++kinds[row.kind];
-        EXPECT_TRUE(names.insert(row.name).second) << "two controls named " << row.name;
-        EXPECT_NE(window->control(row.name), nullptr) << row.name;
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_TRUE(names.insert(row.name).second) << "two controls of one name";
+        ++rows[row.kind];
+        QWidget* control = window->control(row.name);
+        ASSERT_NE(control, nullptr);
+        switch (row.kind) {
+        case Kind::EditBox:
+            EXPECT_NE(qobject_cast<QLineEdit*>(control), nullptr);
+            break;
+        case Kind::Label:
+            EXPECT_NE(qobject_cast<QLabel*>(control), nullptr);
+            EXPECT_EQ(qobject_cast<TransparentLabel*>(control), nullptr);
+            break;
+        case Kind::Button:
+            EXPECT_NE(qobject_cast<QPushButton*>(control), nullptr);
+            break;
+        case Kind::GroupBox:
+            EXPECT_NE(qobject_cast<QGroupBox*>(control), nullptr);
+            break;
+        case Kind::TransparentLabel:
+            EXPECT_NE(qobject_cast<TransparentLabel*>(control), nullptr);
+            break;
+        case Kind::PictureBox:
+        case Kind::TabControl:
+            ADD_FAILURE() << "the main window has no picture box or tab control";
+            break;
+        }
     }
-    EXPECT_EQ(definition.controls.size(), 51u);
-    EXPECT_EQ(kinds[Kind::GroupBox], 2);
-    EXPECT_EQ(kinds[Kind::Label], 24);
-    EXPECT_EQ(kinds[Kind::EditBox], 16);
-    EXPECT_EQ(kinds[Kind::Button], 7);
-    EXPECT_EQ(kinds[Kind::TransparentLabel], 2);
-    EXPECT_EQ(window->findChildren<QLineEdit*>().size(), 16);
-    EXPECT_EQ(window->findChildren<QPushButton*>().size(), 7);
-    EXPECT_EQ(window->findChildren<QGroupBox*>().size(), 2);
-    EXPECT_EQ(window->findChildren<TransparentLabel*>().size(), 2);
+    EXPECT_EQ(window->findChildren<QLineEdit*>().size(), rows[Kind::EditBox]);
+    EXPECT_EQ(window->findChildren<QPushButton*>().size(), rows[Kind::Button]);
+    EXPECT_EQ(window->findChildren<QGroupBox*>().size(), rows[Kind::GroupBox]);
+    EXPECT_EQ(window->findChildren<TransparentLabel*>().size(), rows[Kind::TransparentLabel]);
 }
 
-// The one home of the field names against the names the window must have:
-// a slip there would move a calculation onto another field.
-TEST_F(MainWindowLayout, FieldsHeaderNamesTheWindowsEditBoxes) {
-    using namespace calc::main_window;
-    struct Case {
-        std::string_view role;
-        const char* name;
-        bool visible;
-    };
-    const Case cases[] = {
-        {recovery::Limit, "编辑框1", true},
-        {recovery::Current, "编辑框2", true},
-        {recovery::Hours, "编辑框3", true},
-        {recovery::MissingPoints, "编辑框10", false},
-        {recovery::PointsPerStep, "编辑框11", false},
-        {gems::Level, "编辑框4", true},
-        {gems::Price, "编辑框5", true},
-        {gems::Stamina, "编辑框6", true},
-        {gems::LevelOneGems, "编辑框7", true},
-        {gems::CostPrice, "编辑框8", true},
-        {gems::SellingPrice, "编辑框9", true},
-        {gems::LevelLessOne, "编辑框12", false},
-        {gems::PowerOfLevel, "编辑框13", false},
-        {gems::LevelTwoGems, "编辑框14", true},
-        {gems::LevelThreeGems, "编辑框15", true},
-        {gems::LevelFourGems, "编辑框16", true},
-    };
-    std::set<std::string_view> named;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.role, c.name);
-        EXPECT_TRUE(named.insert(c.role).second) << "two roles share a field";
-        auto* edit = window->controlAs<QLineEdit>(c.role);
-        ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->isVisible(), c.visible);
+// The fields header and the table agree on which fields show: what the
+// player types in and the clear button empties is shown, and what shows is emptied; a
+// field that does not show is a scratch field, which a calculation writes
+// before it reads it.
+TEST_F(MainWindowLayout, TheFieldsThatShowAreTheInputsAndResultsThatClearEmpties) {
+    using calc::main_window::ClearedFields;
+    std::set<std::string_view> written;
+    for (const windows::Calculator& calculator : windows::Calculators(definition)) {
+        for (calc::FieldName input : calculator.calculation.inputs) {
+            const ControlDef* row = FindRow(definition.controls, *input);
+            ASSERT_NE(row, nullptr) << *input;
+            EXPECT_TRUE(row->visible) << "the input " << *input << " does not show";
+        }
+        for (const calc::FieldWrite& write : calculator.calculation.writes)
+            written.insert(*write.field);
     }
-    const std::vector<std::string_view> cleared(ClearedFields.begin(), ClearedFields.end());
-    EXPECT_EQ(cleared, (std::vector<std::string_view>{
-                           "编辑框4", "编辑框5", "编辑框6", "编辑框7", "编辑框8", "编辑框9",
-                           "编辑框14", "编辑框15", "编辑框16", "编辑框1", "编辑框2", "编辑框3"}));
+    for (const ControlDef* row : uitest::RowsOf(definition, Kind::EditBox)) {
+        SCOPED_TRACE(std::string(row->name));
+        const bool cleared =
+            std::find(ClearedFields.begin(), ClearedFields.end(), row->name) != ClearedFields.end();
+        EXPECT_EQ(cleared, row->visible) << (row->visible ? "shows, but the clear leaves it"
+                                                          : "is hidden, but the clear empties it");
+        if (!row->visible) {
+            EXPECT_TRUE(written.contains(row->name)) << "hidden, but no calculation writes it";
+        }
+        EXPECT_EQ(window->control(row->name)->isVisible(), row->visible);
+    }
 }
 
 TEST_F(MainWindowLayout, EveryVisibleControlLiesInsideItsContainerAndTheClientArea) {
@@ -127,15 +143,19 @@ TEST_F(MainWindowLayout, EveryVisibleControlLiesInsideItsContainerAndTheClientAr
 }
 
 TEST_F(MainWindowLayout, OpensAtItsOuterSizeAndPlaceAndCannotResize) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tollimar V1.0      BY:Orvesk"));
-    EXPECT_EQ(window->frameGeometry(), QRect(50, 50, 399, 273));
+    EXPECT_EQ(window->windowTitle(), ToQString(identity::MainWindowCaption));
+    EXPECT_EQ(window->frameGeometry(), QRect(definition.settings.left, definition.settings.top,
+                                             definition.width, definition.height));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
 }
 
 TEST_F(MainWindowLayout, ShowsTheAuthorsCredit) {
-    EXPECT_EQ(window->controlAs<QLabel>("标签16")->text(), QStringLiteral("★Orvesk制作★"));
+    const auto shown = window->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QLabel* label) {
+        return label->isVisible() && label->text() == ToQString(identity::Credit);
+    })) << identity::Credit;
 }
 
 TEST_F(MainWindowLayout, DefaultFontResolvesToTheCjkFaceAskedFor) {
@@ -144,8 +164,8 @@ TEST_F(MainWindowLayout, DefaultFontResolvesToTheCjkFaceAskedFor) {
         << "fontconfig substituted " << resolved.family().toStdString();
     EXPECT_EQ(resolved.pixelSize(), LinePitch);
     const QFontMetrics metrics(window->font());
-    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("中")), 12);
-    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("8")), 6);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("中")), LinePitch);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("8")), LinePitch / 2);
 }
 
 TEST_F(MainWindowLayout, EveryVisibleCaptionShowsWhole) {
@@ -175,9 +195,9 @@ TEST_F(MainWindowLayout, EveryVisibleCaptionShowsWhole) {
 }
 
 TEST_F(MainWindowLayout, GroupBoxCaptionsSitOnTheirFrameLines) {
-    for (std::string_view name : {"分组框1", "分组框2"}) {
-        SCOPED_TRACE(std::string(name));
-        auto* group = window->controlAs<QGroupBox>(name);
+    for (const ControlDef* row : uitest::RowsOf(definition, Kind::GroupBox)) {
+        SCOPED_TRACE(std::string(row->name));
+        auto* group = window->controlAs<QGroupBox>(row->name);
         const QImage image = group->grab().toImage();
         const QColor background = group->palette().color(QPalette::Window);
         const auto inked = [&](int x, int y) { return image.pixelColor(x, y) != background; };
@@ -215,16 +235,16 @@ TEST_F(MainWindowLayout, GroupBoxFrameLinesStandAlikeWithAndWithoutTheSkin) {
             ++row;
         return row;
     };
-    for (std::string_view name : {"分组框1", "分组框2"}) {
-        SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(frameRow(name), look::groupbox::FrameLine);
+    for (const ControlDef* row : uitest::RowsOf(definition, Kind::GroupBox)) {
+        SCOPED_TRACE(std::string(row->name));
+        EXPECT_EQ(frameRow(row->name), look::groupbox::FrameLine);
         qApp->setStyleSheet(QString::fromUtf8(EmbeddedSkin()));
-        EXPECT_EQ(frameRow(name), look::groupbox::FrameLine) << "with the skin";
+        EXPECT_EQ(frameRow(row->name), look::groupbox::FrameLine) << "with the skin";
         qApp->setStyleSheet(QString());
     }
 }
 
-TEST_F(MainWindowLayout, TwelvePixelTextFitsInsideEveryVisibleEditBox) {
+TEST_F(MainWindowLayout, ALineOfTextFitsInsideEveryVisibleEditBox) {
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!edit->isVisible())
             continue;
@@ -266,36 +286,52 @@ TEST_F(MainWindowLayout, EveryVisibleFieldIsNamedAfterTheCaptionToItsLeft) {
     }
 }
 
+// Tab visits every visible field and button once, in reading order: along a
+// line from left to right, then on to the next line down, from the left;
+// once round, it goes back up only from the last stop to the first.
 TEST_F(MainWindowLayout, TabVisitsTheVisibleFieldsAndButtonsInReadingOrder) {
-    const std::string_view expected[] = {"编辑框1",
-                                         "编辑框2",
-                                         "编辑框3",
-                                         buttons::CalculateRecoveryTime,
-                                         "编辑框4",
-                                         "编辑框5",
-                                         buttons::CalculateGemSynthesis,
-                                         "编辑框6",
-                                         "编辑框8",
-                                         "编辑框9",
-                                         "编辑框7",
-                                         "编辑框14",
-                                         buttons::OpenAuthorWindow,
-                                         "编辑框15",
-                                         "编辑框16",
-                                         buttons::OpenFurnitureWindow,
-                                         buttons::OpenBatchWindow,
-                                         buttons::ClearFields,
-                                         buttons::ExitProgram};
+    std::set<QString> stops;
+    for (const ControlDef& row : definition.controls)
+        if (row.visible && (row.kind == Kind::EditBox || row.kind == Kind::Button))
+            stops.insert(ToQString(row.name));
+    ASSERT_FALSE(stops.empty());
+
     window->activateWindow();
-    window->control("编辑框1")->setFocus();
-    for (std::string_view name : expected) {
-        SCOPED_TRACE(std::string(name));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), ToQString(name));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    window->control(findRowOfKindThatShows(Kind::EditBox))->setFocus();
+    std::vector<QWidget*> visited;
+    while (visited.size() <= stops.size()) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (!visited.empty() && focused == visited.front())
+            break;
+        visited.push_back(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
     }
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("编辑框1"))
-        << "Tab must come round to the first field again";
+    std::set<QString> visitedNames;
+    for (QWidget* stop : visited)
+        visitedNames.insert(stop->objectName());
+    EXPECT_EQ(visitedNames, stops) << "Tab must reach every visible field and button, only those";
+    ASSERT_EQ(visited.size(), stops.size()) << "Tab must come round to where it started";
+
+    int backUp = 0;
+    for (std::size_t at = 0; at < visited.size(); ++at) {
+        QWidget* from = visited[at];
+        QWidget* to = visited[(at + 1) % visited.size()];
+        const QRect before = uitest::RectInWindow(*window, *from);
+        const QRect next = uitest::RectInWindow(*window, *to);
+        const bool sameLine =
+            next.center().y() >= before.top() && next.center().y() <= before.bottom();
+        const bool onRight = next.left() > before.left();
+        const bool lineBelow = next.center().y() > before.bottom();
+        if (next.center().y() < before.top()) {
+            ++backUp;
+            continue;
+        }
+        EXPECT_TRUE((sameLine && onRight) || (lineBelow && !onRight))
+            << from->objectName().toStdString() << " " << testing::PrintToString(before)
+            << ", then " << to->objectName().toStdString() << " " << testing::PrintToString(next);
+    }
+    EXPECT_EQ(backUp, 1) << "Tab goes back up only once round";
 }
 
 } // namespace

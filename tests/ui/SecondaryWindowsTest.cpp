@@ -159,7 +159,7 @@ TEST_F(StartedMainWindow, EndingTheProgramClosesEverySecondaryWindow) {
         QCoreApplication::quit();
     });
     RunMessageLoop();
-    ASSERT_FALSE(timedOut) << "退出 did not end the loop";
+    ASSERT_FALSE(timedOut) << "the exit button did not end the loop";
     Settle();
     for (std::size_t i = 0; i < opened.size(); ++i) {
         SCOPED_TRACE(Openers[i].name);

@@ -41,7 +41,7 @@ void RecordPage(Window&) {
 constexpr ControlDef FixtureControls[] = {
     {.name = "框", .kind = Kind::GroupBox, .left = 10, .top = 20, .width = 200, .height = 80, .caption = "分组"},
     {.name = "标签红", .kind = Kind::Label, .container = "框", .left = 5, .top = 15, .width = 60, .height = 16, .caption = "红色:", .colour = Red},
-    {.name = "输入", .kind = Kind::EditBox, .container = "框", .left = 70, .top = 15, .width = 40, .height = 16, .accessibleName = "输入框", .defaultButton = "按钮"},
+    {.name = "输入", .kind = Kind::EditBox, .container = "框", .left = 70, .top = 15, .width = 40, .height = 16, .label = "标签红", .defaultButton = "按钮"},
     {.name = "暗格", .kind = Kind::EditBox, .container = "框", .left = 70, .top = 70, .width = 40, .height = 16, .visible = Hidden},
     {.name = "按钮", .kind = Kind::Button, .container = "框", .left = 120, .top = 10, .width = 60, .height = 24, .caption = "运行", .handler = RecordPress},
     {.name = "宽标签", .kind = Kind::Label, .left = 10, .top = 110, .width = 20, .height = 16, .caption = "一二三四"},
@@ -126,7 +126,8 @@ TEST_F(WindowBuilderTest, CaptionsColoursAndPointersComeFromTheRow) {
               QColor(0, 0, 255));
     EXPECT_EQ(window->control("点")->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(window->control("底")->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(window->controlAs<QLineEdit>("输入")->accessibleName(), QStringLiteral("输入框"));
+    EXPECT_EQ(window->controlAs<QLineEdit>("输入")->accessibleName(), QStringLiteral("红色"))
+        << "named after its label's caption, without the colon";
     EXPECT_TRUE(window->controlAs<QLineEdit>("输入")->text().isEmpty());
     auto* tabs = window->controlAs<QTabWidget>("夹");
     ASSERT_EQ(tabs->count(), 2);
@@ -213,6 +214,8 @@ TEST(WindowTableFaults, StopTheBuild) {
         {"a page of the client area", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .page = 1}, "row 2: Text lies on page 1 of the window"},
         {"a default button that is no button", {.name = "Text", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Tabs"}, "row 2: Text names Tabs as its default button"},
         {"a default button off an edit box", {.name = "Text", .kind = Kind::Label, .left = 0, .top = 0, .width = 10, .height = 10, .defaultButton = "Run"}, "row 2: Text has a default button but is no edit box"},
+        {"a field named after no label", {.name = "Text", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .label = "Run"}, "row 2: Text is named after Run, which is no label of the window"},
+        {"a field named after a missing label", {.name = "Text", .kind = Kind::EditBox, .left = 0, .top = 0, .width = 10, .height = 10, .rowLabel = "Gone"}, "row 2: Text is named after Gone, which is no label"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -5,7 +5,9 @@
 // trust: whole records or nothing, and a click's writes in order.
 #include "Requests.h"
 
+#include "Handlers.h"
 #include "Records.h"
+#include "calc/Calculations.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +46,18 @@ std::vector<std::string> Decode(const std::string& reply) {
 }
 
 const std::string Recovery = "CalculateRecoveryTime";
+
+// The bridge offers the page every declared calculation, under the name it
+// is declared by, and nothing else: what the page's suites read from the
+// declarations is what the module runs.
+TEST(BridgeHandlers, AreTheDeclaredCalculations) {
+    for (const calc::CalculationDef& calculation : calc::AllCalculations) {
+        const web::Handler* handler = web::FindHandler(calculation.name);
+        ASSERT_NE(handler, nullptr) << "the bridge has no " << calculation.name;
+        EXPECT_EQ(handler->run, calculation.run) << calculation.name;
+    }
+    EXPECT_EQ(web::Handlers().size(), calc::AllCalculations.size());
+}
 
 struct BadRequest {
     const char* name;

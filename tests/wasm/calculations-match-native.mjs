@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
 
 // Every handler on many windows, once through the WebAssembly module as the
 // page runs it (web/src/calculations.js) and once through the desktop's own
@@ -11,15 +12,16 @@
 // table drawn from texts that players type, paste or reach by accident.
 // The recovery tip's wait is compared too, on every recovery time the
 // clicks wrote and on every text of the windows.
-import { spawnSync } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { spawnSync } from "node:child_process";
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
 
-import { loadCalculations } from '../../web/src/calculations.js';
+import { loadCalculations } from "../../web/src/calculations.js";
+import { decodeRecords, encodeRecords } from "../../web/src/records.js";
 
 const [replay, modulePath, corpusDir] = process.argv.slice(2);
 if (!corpusDir) {
-    console.error('usage: calculations-match-native.mjs NATIVE_REPLAY MODULE.wasm CORPUS_DIR');
+    console.error("usage: calculations-match-native.mjs NATIVE_REPLAY MODULE.wasm CORPUS_DIR");
     process.exit(2);
 }
 
@@ -27,10 +29,10 @@ const FieldCount = 80; // the larger window's edit boxes, 编辑框1 .. 编辑�
 const field = (n) => `编辑框${n}`;
 
 function windowFromCorpus(bytes) {
-    const lines = new TextDecoder().decode(bytes.subarray(1)).split('\n');
+    const lines = new TextDecoder().decode(bytes.subarray(1)).split("\n");
     const texts = {};
     for (let n = 1; n <= FieldCount; ++n) {
-        texts[field(n)] = lines[n - 1] ?? '';
+        texts[field(n)] = lines[n - 1] ?? "";
     }
     return texts;
 }
@@ -47,22 +49,68 @@ function random(seed) {
     };
 }
 
-const FullWidth = (text) => text.replace(/[0-9.+-]/g, (c) => String.fromCodePoint(c.codePointAt(0) + 0xfee0));
+const fullWidth = (text) => text.replace(/[0-9.+-]/g, (c) => String.fromCodePoint(c.codePointAt(0) + 0xfee0));
 
 function poolOfTexts(next) {
-    const fixed = ['', '0', '-0', '600', '100', '8', '1.5', '2.5', '33', '34', '1024', '1e400',
-                   '-1e400', '1e-400', 'nan', 'inf', '-inf', 'Infinity', '６００', '１．５', '－３',
-                   '\u30008', '\u200b12', '\ufeff7', '\u00a0\u20609.5', '5点', '约5', '0x10', '1,5',
-                   '1 000', '9007199254740993', '0.1', '1e16', '1e-5', '2147483648', '-2147483649',
-                   '123456789012345678901234567890', '2.4703282292062328e-324', '1.7976931348623159e308',
-                   '5.208333333333333', '\ud800', '\u{1F600}', '１e３', '.5', '5.', '+7', '--5'];
+    const fixed = [
+        "",
+        "0",
+        "-0",
+        "600",
+        "100",
+        "8",
+        "1.5",
+        "2.5",
+        "33",
+        "34",
+        "1024",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "nan",
+        "inf",
+        "-inf",
+        "Infinity",
+        "６００",
+        "１．５",
+        "－３",
+        "\u30008",
+        "\u200b12",
+        "\ufeff7",
+        "\u00a0\u20609.5",
+        "5点",
+        "约5",
+        "0x10",
+        "1,5",
+        "1 000",
+        "9007199254740993",
+        "0.1",
+        "1e16",
+        "1e-5",
+        "2147483648",
+        "-2147483649",
+        "123456789012345678901234567890",
+        "2.4703282292062328e-324",
+        "1.7976931348623159e308",
+        "5.208333333333333",
+        "\ud800",
+        "\u{1F600}",
+        "１e３",
+        ".5",
+        "5.",
+        "+7",
+        "--5",
+        "0E5",
+        "0.0E-3",
+        "0E+0",
+    ];
     const drawn = [];
     for (let i = 0; i < 300; ++i) {
         const level = (next() * 70 - 5).toFixed(Math.floor(next() * 4));
         const price = String(next() * 10 ** Math.floor(next() * 12 - 3));
-        const digits = Array.from({ length: 17 + Math.floor(next() * 12) }, () => Math.floor(next() * 10)).join('');
+        const digits = Array.from({ length: 17 + Math.floor(next() * 12) }, () => Math.floor(next() * 10)).join("");
         const exponent = `${digits.slice(0, 1)}.${digits.slice(1)}e${Math.floor(next() * 640) - 330}`;
-        drawn.push(level, price, digits, exponent, FullWidth(level));
+        drawn.push(level, price, digits, exponent, fullWidth(level));
     }
     return [...fixed, ...drawn];
 }
@@ -84,34 +132,12 @@ function drawnWindows(count) {
     return windows;
 }
 
-function encodeRecords(texts) {
-    const encoded = texts.map((text) => (text instanceof Uint8Array ? text : new TextEncoder().encode(text)));
-    const bytes = new Uint8Array(encoded.reduce((size, e) => size + 4 + e.length, 0));
-    const view = new DataView(bytes.buffer);
-    let at = 0;
-    for (const e of encoded) {
-        view.setUint32(at, e.length, true);
-        bytes.set(e, at + 4);
-        at += 4 + e.length;
-    }
-    return bytes;
-}
-
-function decodeRecords(bytes) {
-    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    const records = [];
-    for (let at = 0; at < bytes.length;) {
-        const size = view.getUint32(at, true);
-        records.push(bytes.subarray(at + 4, at + 4 + size));
-        at += 4 + size;
-    }
-    return records;
-}
-
 const calculations = await loadCalculations(readFileSync(modulePath));
 
 const windows = [
-    ...readdirSync(corpusDir).sort().map((name) => ({ name, texts: windowFromCorpus(readFileSync(join(corpusDir, name))) })),
+    ...readdirSync(corpusDir)
+        .sort()
+        .map((name) => ({ name, texts: windowFromCorpus(readFileSync(join(corpusDir, name))) })),
     ...drawnWindows(400).map((texts, i) => ({ name: `drawn-${i}`, texts })),
 ];
 const cases = [];
@@ -136,7 +162,9 @@ function replayNatively(requests, ...options) {
     return answers;
 }
 
-const answers = replayNatively(cases.map(({ handler, texts }) => encodeRecords([handler, ...Object.entries(texts).flat()])));
+const answers = replayNatively(
+    cases.map(({ handler, texts }) => encodeRecords([handler, ...Object.entries(texts).flat()])),
+);
 
 const decoder = new TextDecoder();
 let differences = 0;
@@ -150,20 +178,22 @@ cases.forEach((c, i) => {
     }
     const actual = calculations.run(c.handler, c.texts);
     writes += actual.length;
-    if (status !== '0' || JSON.stringify(actual) !== JSON.stringify(expected)) {
+    if (status !== "0" || JSON.stringify(actual) !== JSON.stringify(expected)) {
         if (++differences <= 10) {
             let first = actual.findIndex((pair, k) => JSON.stringify(pair) !== JSON.stringify(expected[k]));
             if (first < 0) {
                 first = actual.length; // the wasm side wrote fewer texts
             }
-            console.error(`DIFFERENT: ${c.name} (native status ${status}), write ${first}: ` +
-                          `wasm ${JSON.stringify(actual[first])}, native ${JSON.stringify(expected[first])}`);
+            console.error(
+                `DIFFERENT: ${c.name} (native status ${status}), write ${first}: ` +
+                    `wasm ${JSON.stringify(actual[first])}, native ${JSON.stringify(expected[first])}`,
+            );
         }
     }
 });
 
 // The recovery tip: the hours every click wrote, and every text typed.
-const HoursField = '编辑框3';
+const HoursField = "编辑框3";
 const hoursTexts = new Set();
 for (const c of cases) {
     for (const [control, text] of calculations.run(c.handler, c.texts)) {
@@ -172,7 +202,10 @@ for (const c of cases) {
 }
 for (const window of windows) for (const text of Object.values(window.texts)) hoursTexts.add(text);
 const waitTexts = [...hoursTexts];
-const waitAnswers = replayNatively(waitTexts.map((text) => encodeRecords([text])), '--recovery-wait');
+const waitAnswers = replayNatively(
+    waitTexts.map((text) => encodeRecords([text])),
+    "--recovery-wait",
+);
 let waits = 0;
 let waitDifferences = 0;
 waitTexts.forEach((text, i) => {
@@ -182,16 +215,22 @@ waitTexts.forEach((text, i) => {
     const wait = calculations.readRecoveryWait(text);
     const actual = wait && [wait.totalSeconds, wait.hours, wait.minutes, wait.seconds].map(String);
     waits += wait ? 1 : 0;
-    if (status !== '0' || JSON.stringify(actual) !== JSON.stringify(expected)) {
+    if (status !== "0" || JSON.stringify(actual) !== JSON.stringify(expected)) {
         if (++waitDifferences <= 10) {
-            console.error(`DIFFERENT: the wait of ${JSON.stringify(text)} (native status ${status}): ` +
-                          `wasm ${JSON.stringify(actual)}, native ${JSON.stringify(expected)}`);
+            console.error(
+                `DIFFERENT: the wait of ${JSON.stringify(text)} (native status ${status}): ` +
+                    `wasm ${JSON.stringify(actual)}, native ${JSON.stringify(expected)}`,
+            );
         }
     }
 });
 
-console.log(`${cases.length} clicks on ${windows.length} windows, ${writes} texts written: ` +
-            `${differences === 0 ? 'the same in the module and natively' : `${differences} differ`}`);
-console.log(`${waitTexts.length} texts read as recovery waits, ${waits} of them a wait: ` +
-            `${waitDifferences === 0 ? 'the same in the module and natively' : `${waitDifferences} differ`}`);
+console.log(
+    `${cases.length} clicks on ${windows.length} windows, ${writes} texts written: ` +
+        `${differences === 0 ? "the same in the module and natively" : `${differences} differ`}`,
+);
+console.log(
+    `${waitTexts.length} texts read as recovery waits, ${waits} of them a wait: ` +
+        `${waitDifferences === 0 ? "the same in the module and natively" : `${waitDifferences} differ`}`,
+);
 process.exit(differences === 0 && waitDifferences === 0 ? 0 : 1);

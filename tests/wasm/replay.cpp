@@ -6,12 +6,17 @@
 // own build of the arithmetic. Reads records from standard input, each one
 // whole request, and writes two records for each: the status as a decimal
 // number, and the reply. With --recovery-wait the requests are the recovery
-// tip's (RunRecoveryWaitRequest) instead of clicks.
+// tip's (RunRecoveryWaitRequest) instead of clicks. With --declarations FILE
+// it writes the calculations' declarations as JSON into FILE instead
+// (tools/web/CalculationsJson.h), for the module's tests, which have no
+// window tables to take them from.
 #include "Records.h"
 #include "Requests.h"
+#include "tools/web/CalculationsJson.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -21,6 +26,12 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--declarations") {
+        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        out << webjson::CalculationsJson("  ") << '\n';
+        out.close();
+        return out ? 0 : 1;
+    }
     const bool waits = argc > 1 && std::string_view(argv[1]) == "--recovery-wait";
     const auto run = waits ? web::RunRecoveryWaitRequest : web::RunRequest;
     const std::vector<char> input{std::istreambuf_iterator<char>(std::cin),

@@ -1,57 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
 
-// Writes the program's window tables, its names, the recovery tip's wording
-// and the gem's blue (the page's theme) as one JSON document, from which
+// Writes the program's window tables, its names, the recovery tip's wording,
+// the gem's blue (the page's theme) and the calculations' declarations (what
+// each reads and writes, CalculationsJson.h) as one JSON document, from which
 // web/build.mjs makes the web page: the page shows the desktop's own texts
 // and names its fields as the tables do, without a second copy of either.
 //
 //   web-tables <out.json>
 
+#include "CalculationsJson.h"
 #include "art/Gem.h"
 #include "calc/Calculations.h"
+#include "tools/TextFile.h"
 #include "ui/Identity.h"
 #include "ui/Portal.h"
 #include "ui/controls/RecoveryTip.h"
+#include "ui/form/AccessibleName.h"
 #include "ui/windows/Calculation.h"
-#include "ui/windows/WindowActions.h"
+#include "ui/windows/HandlerNames.h"
 #include "ui/windows/Windows.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace {
 
 using namespace ui;
-
-// The handlers the page offers, by the name the web bridge and the page use.
-// Handlers that do nothing (a picture press, a page change) are not named.
-struct NamedHandler {
-    Handler handler;
-    std::string_view name;
-};
-const NamedHandler Handlers[] = {
-    {windows::Calculation<calc::CalculateRecoveryTime>, "CalculateRecoveryTime"},
-    {windows::Calculation<calc::CalculateGemSynthesis>, "CalculateGemSynthesis"},
-    {windows::Calculation<calc::ClearMainFields>, "ClearMainFields"},
-    {windows::Calculation<calc::CalculateGemBatch>, "CalculateGemBatch"},
-    {windows::Calculation<calc::ClearBatchFields>, "ClearBatchFields"},
-    {windows::OpenBatchWindow, "OpenBatchWindow"},
-    {windows::OpenFurnitureWindow, "OpenFurnitureWindow"},
-    {windows::OpenAuthorWindow, "OpenAuthorWindow"},
-    {windows::ExitProgram, "ExitProgram"},
-    {OpenPortalAddress, "OpenPortalAddress"},
-};
-
-std::string_view HandlerName(Handler handler) {
-    for (const NamedHandler& named : Handlers)
-        if (named.handler == handler)
-            return named.name;
-    return {};
-}
 
 std::string_view KindName(Kind kind) {
     switch (kind) {
@@ -87,25 +65,7 @@ std::string_view FitName(Fit fit) {
     return {};
 }
 
-// A JSON string of UTF-8 text: quotes, backslashes and control characters
-// escaped, everything else as it is.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using webjson::Quoted;
 
 std::string ColourText(Rgb colour) {
     char text[8];
@@ -113,9 +73,11 @@ std::string ColourText(Rgb colour) {
     return text;
 }
 
-std::string ControlJson(const ControlDef& row) {
+std::string ControlJson(std::span<const ControlDef> controls, const ControlDef& row) {
     const bool bindsSomething = row.kind == Kind::Button || row.kind == Kind::TransparentLabel;
-    const std::string_view handler = HandlerName(row.handler);
+    // By the name the web bridge and the page use; none for a handler that
+    // does nothing the page offers (a picture press, a page change).
+    const std::string_view handler = windows::HandlerName(row.handler);
     if (bindsSomething && row.handler != nullptr && handler.empty()) {
         std::fprintf(stderr, "web-tables: %.*s binds a handler the page does not know\n",
                      static_cast<int>(row.name.size()), row.name.data());
@@ -131,7 +93,16 @@ std::string ControlJson(const ControlDef& row) {
     json += std::string(", \"visible\": ") + (row.visible ? "true" : "false");
     json += ", \"colour\": " + Quoted(ColourText(row.colour));
     json += ", \"handler\": " + (handler.empty() ? std::string("null") : Quoted(handler));
-    json += ", \"accessibleName\": " + Quoted(row.accessibleName);
+    json += ", \"accessibleName\": " + Quoted(AccessibleName(controls, row));
+    json += ", \"namedBy\": [";
+    const char* comma = "";
+    for (const std::string_view label : {row.rowLabel, row.label}) {
+        if (label.empty())
+            continue;
+        json += comma + Quoted(label);
+        comma = ", ";
+    }
+    json += "]";
     json += ", \"page\": " + std::to_string(row.page);
     json += ", \"fit\": " + Quoted(FitName(row.fit));
     json += ", \"defaultButton\": " + Quoted(row.defaultButton);
@@ -147,7 +118,7 @@ std::string WindowJson(const WindowDef& window) {
     json += ", \"controls\": [";
     const char* separator = "\n      ";
     for (const ControlDef& row : window.controls) {
-        json += separator + ControlJson(row);
+        json += separator + ControlJson(window.controls, row);
         separator = ",\n      ";
     }
     return json + "]}";
@@ -219,6 +190,7 @@ std::string DocumentJson() {
     json += ", \"slogan\": " + Quoted(portal::Slogan) + "},\n";
     json += "  \"recoveryTip\": " + RecoveryTipJson() + ",\n";
     json += "  \"themeColour\": " + Quoted(ColourText(art::DeepestBlue & 0xffffffu)) + ",\n";
+    json += "  \"calculations\": " + webjson::CalculationsJson("    ") + ",\n";
     json += "  \"windows\": [";
     const char* separator = "\n    ";
     for (const WindowDef* window : windows::All()) {
@@ -235,13 +207,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: web-tables <out.json>\n");
         return 2;
     }
-    const std::string json = DocumentJson();
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << json;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "web-tables: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return tools::WriteTextFile(argv[1], DocumentJson(), "web-tables") ? 0 : 1;
 }

@@ -27,6 +27,7 @@ enum class TableFault {
     MissingPage,                 // a control lies on a page that its container does not have
     DefaultButtonNotAButton,     // an edit box's default button is no button of the window
     DefaultButtonNotOnAnEditBox, // a default button on a control that is no edit box
+    NamedByNoLabel,              // an edit box is named after a control that is no label
 };
 
 inline constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
@@ -99,6 +100,17 @@ constexpr TableFault DefaultButtonFault(std::span<const ControlDef> controls,
     return TableFault::None;
 }
 
+constexpr TableFault NamingFault(std::span<const ControlDef> controls, const ControlDef& row) {
+    for (const std::string_view label : {row.rowLabel, row.label}) {
+        if (label.empty())
+            continue;
+        const ControlDef* named = FindRow(controls, label);
+        if (!named || named->kind != Kind::Label)
+            return TableFault::NamedByNoLabel;
+    }
+    return TableFault::None;
+}
+
 constexpr TableFault RowFault(std::span<const ControlDef> controls, std::size_t at) {
     const ControlDef& row = controls[at];
     for (std::size_t before = 0; before < at; ++before)
@@ -106,7 +118,9 @@ constexpr TableFault RowFault(std::span<const ControlDef> controls, std::size_t 
             return TableFault::DuplicateName;
     if (const TableFault fault = ContainerFault(controls, row); fault != TableFault::None)
         return fault;
-    return DefaultButtonFault(controls, row);
+    if (const TableFault fault = DefaultButtonFault(controls, row); fault != TableFault::None)
+        return fault;
+    return NamingFault(controls, row);
 }
 
 } // namespace table_check

@@ -8,6 +8,8 @@
 #include "ui/controls/FieldTip.h"
 #include "ui/controls/TransparentLabel.h"
 #include "ui/controls/WrapLabel.h"
+#include "ui/form/AccessibleName.h"
+#include "ui/form/Place.h"
 #include "ui/form/TableCheck.h"
 #include "ui/look/Look.h"
 #include "ui/platform/Text.h"
@@ -153,7 +155,7 @@ QWidget* MakeControl(Window& window, const ControlDef& row) {
         palette.setColor(QPalette::Text, ToColour(row.colour));
         palette.setColor(QPalette::Base, Qt::white);
         edit->setPalette(palette);
-        edit->setAccessibleName(ToQString(row.accessibleName));
+        edit->setAccessibleName(ToQString(AccessibleName(window.definition().controls, row)));
         CentreTextLine(*edit, row.height);
         if (row.visible)
             new FieldTip(*edit, row.tip);
@@ -206,17 +208,8 @@ QWidget* MakeControl(Window& window, const ControlDef& row) {
 
 // Where a row lies in the window's client area, from the table alone.
 QRect AbsoluteRect(const WindowDef& definition, const ControlDef& row) {
-    QRect rect(row.left, row.top, row.width, row.height);
-    std::string_view container = row.container;
-    while (!container.empty()) {
-        const auto found = std::find_if(definition.controls.begin(), definition.controls.end(),
-                                        [&](const ControlDef& c) { return c.name == container; });
-        if (found == definition.controls.end())
-            break;
-        rect.translate(found->left, found->top);
-        container = found->container;
-    }
-    return rect;
+    const Place place = PlaceInWindow(definition.controls, row);
+    return {place.left, place.top, place.width, place.height};
 }
 
 // Tab goes through the visible edit boxes and buttons in reading order: line
@@ -297,6 +290,14 @@ QString DescribeFault(const WindowDef& definition, const TableFinding& found) {
             .arg(name, ToQString(row.defaultButton));
     case TableFault::DefaultButtonNotOnAnEditBox:
         return QStringLiteral("%1 has a default button but is no edit box").arg(name);
+    case TableFault::NamedByNoLabel:
+        for (const std::string_view label : {row.rowLabel, row.label}) {
+            const ControlDef* named = FindRow(definition.controls, label);
+            if (!label.empty() && (!named || named->kind != Kind::Label))
+                return QStringLiteral("%1 is named after %2, which is no label of the window")
+                    .arg(name, ToQString(label));
+        }
+        break;
     }
     return {};
 }

@@ -62,13 +62,16 @@ struct ControlDef {
     bool visible = Shown;
     Rgb colour = Black; // text colour
     Pointer pointer = Pointer::Arrow;
-    Handler handler = nullptr;         // clicked (button), left press (transparent label,
-                                       // picture box), page changed (tab control)
-    std::string_view accessibleName{}; // edit boxes: what a screen reader calls the field
-    int page = 0;                      // the page of a tab-control container, from 0
-    Fit fit = Fit::Grow;               // labels only
-    std::string_view defaultButton{};  // edit boxes: the button that Enter runs
-    Tip tip = Tip::WholeText;          // edit boxes
+    Handler handler = nullptr; // clicked (button), left press (transparent label,
+                               // picture box), page changed (tab control)
+    // Edit boxes: the label whose caption a screen reader calls the field by,
+    // and in a grid of fields the label of its row, which it says first.
+    std::string_view label{};
+    std::string_view rowLabel{};
+    int page = 0;                     // the page of a tab-control container, from 0
+    Fit fit = Fit::Grow;              // labels only
+    std::string_view defaultButton{}; // edit boxes: the button that Enter runs
+    Tip tip = Tip::WholeText;         // edit boxes
 };
 
 // Settings shared by a whole window.

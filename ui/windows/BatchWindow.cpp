@@ -40,22 +40,21 @@ struct GemRow {
     int priceFieldTop;
     std::string_view unitLabel;
     int unitLabelTop;
-    std::string_view levelName, priceName; // what a screen reader calls the two fields
 };
 
 constexpr std::array<GemRow, 11> GemRows{{
     // clang-format off
-    {"标签1",  "宝石1:",    6, "标签21",    7,   11, "标签23", 174,    7,   12, "标签34",   8, "宝石1 目标等级",  "宝石1 一级宝石价格"},
-    {"标签2",  "宝石2:",   34, "标签19",   35,   38, "标签24", 174,   35,   38, "标签35",  36, "宝石2 目标等级",  "宝石2 一级宝石价格"},
-    {"标签3",  "宝石3:",   62, "标签20",   63,   66, "标签25", 174,   63,   67, "标签36",  64, "宝石3 目标等级",  "宝石3 一级宝石价格"},
-    {"标签4",  "宝石4:",   90, "标签22",   91,   94, "标签26", 174,   91,   95, "标签37",  92, "宝石4 目标等级",  "宝石4 一级宝石价格"},
-    {"标签5",  "宝石5:",  118, "标签14",  119,  122, "标签27", 174,  119,  123, "标签38", 120, "宝石5 目标等级",  "宝石5 一级宝石价格"},
-    {"标签6",  "宝石6:",  146, "标签18",  147,  150, "标签28", 174,  147,  151, "标签39", 148, "宝石6 目标等级",  "宝石6 一级宝石价格"},
-    {"标签7",  "宝石7:",  174, "标签15",  175,  178, "标签29", 174,  175,  179, "标签40", 176, "宝石7 目标等级",  "宝石7 一级宝石价格"},
-    {"标签8",  "宝石8:",  202, "标签17",  203,  206, "标签30", 173,  203,  207, "标签41", 204, "宝石8 目标等级",  "宝石8 一级宝石价格"},
-    {"标签9",  "宝石9:",  230, "标签16",  231,  234, "标签31", 173,  231,  234, "标签42", 232, "宝石9 目标等级",  "宝石9 一级宝石价格"},
-    {"标签10", "宝石10:", 258, "标签12",  259,  262, "标签32", 173,  259,  263, "标签43", 260, "宝石10 目标等级", "宝石10 一级宝石价格"},
-    {"标签11", "宝石11:", 287, "标签13",  288,  291, "标签33", 174,  288,  292, "标签44", 288, "宝石11 目标等级", "宝石11 一级宝石价格"},
+    {"标签1",  "宝石1:",    6, "标签21",    7,   11, "标签23", 174,    7,   12, "标签34",   8},
+    {"标签2",  "宝石2:",   34, "标签19",   35,   38, "标签24", 174,   35,   38, "标签35",  36},
+    {"标签3",  "宝石3:",   62, "标签20",   63,   66, "标签25", 174,   63,   67, "标签36",  64},
+    {"标签4",  "宝石4:",   90, "标签22",   91,   94, "标签26", 174,   91,   95, "标签37",  92},
+    {"标签5",  "宝石5:",  118, "标签14",  119,  122, "标签27", 174,  119,  123, "标签38", 120},
+    {"标签6",  "宝石6:",  146, "标签18",  147,  150, "标签28", 174,  147,  151, "标签39", 148},
+    {"标签7",  "宝石7:",  174, "标签15",  175,  178, "标签29", 174,  175,  179, "标签40", 176},
+    {"标签8",  "宝石8:",  202, "标签17",  203,  206, "标签30", 173,  203,  207, "标签41", 204},
+    {"标签9",  "宝石9:",  230, "标签16",  231,  234, "标签31", 173,  231,  234, "标签42", 232},
+    {"标签10", "宝石10:", 258, "标签12",  259,  262, "标签32", 173,  259,  263, "标签43", 260},
+    {"标签11", "宝石11:", 287, "标签13",  288,  291, "标签33", 174,  288,  292, "标签44", 288},
     // clang-format on
 }};
 
@@ -76,12 +75,12 @@ constexpr std::array<ControlDef, 6> Expand(const GemRow& row,
              row.rowCaption),
         Text(row.levelLabel, "", LevelLabelLeft, row.levelLabelTop, LevelLabelWidth, LabelHeight,
              "目标等级:"),
-        Field(fields.level, "", LevelFieldLeft, row.levelFieldTop, FieldWidth, FieldHeight,
-              row.levelName, buttons::CalculateGemBatch),
+        GridField(fields.level, "", LevelFieldLeft, row.levelFieldTop, FieldWidth, FieldHeight,
+                  row.rowLabel, row.levelLabel, buttons::CalculateGemBatch),
         Text(row.priceLabel, "", row.priceLabelLeft, row.priceLabelTop, PriceLabelWidth,
              LabelHeight, "一级宝石价格:"),
-        Field(fields.price, "", PriceFieldLeft, row.priceFieldTop, FieldWidth, FieldHeight,
-              row.priceName, buttons::CalculateGemBatch),
+        GridField(fields.price, "", PriceFieldLeft, row.priceFieldTop, FieldWidth, FieldHeight,
+                  row.rowLabel, row.priceLabel, buttons::CalculateGemBatch),
         Text(row.unitLabel, "", UnitLabelLeft, row.unitLabelTop, UnitLabelWidth, LabelHeight, "万"),
     }};
 }
@@ -91,12 +90,12 @@ constexpr std::array<ControlDef, 6> Expand(const GemRow& row,
 // clang-format off
 constexpr std::array<ControlDef, 10> TotalsAndButtons{
     rows::Text("标签45", "", 1, 318, 58, 16, "共需1J宝石"),
-    rows::Field(calc::batch_window::TotalGems, "", 62, 318, 40, 16, "共需1J宝石", buttons::CalculateGemBatch),
+    rows::Field(calc::batch_window::TotalGems, "", 62, 318, 40, 16, "标签45", buttons::CalculateGemBatch),
     rows::Text("标签46", "", 107, 318, 16, 16, "颗"),
     rows::Text("标签47", "", 125, 318, 56, 16, "共需体力:"),
-    rows::Field(calc::batch_window::TotalStamina, "", 179, 319, 48, 16, "共需体力", buttons::CalculateGemBatch),
+    rows::Field(calc::batch_window::TotalStamina, "", 179, 319, 48, 16, "标签47", buttons::CalculateGemBatch),
     rows::Text("标签48", "", 234, 318, 32, 16, "成本:"),
-    rows::Field(calc::batch_window::TotalCost, "", 264, 319, 48, 16, "成本", buttons::CalculateGemBatch),
+    rows::Field(calc::batch_window::TotalCost, "", 264, 319, 48, 16, "标签48", buttons::CalculateGemBatch),
     rows::Text("标签49", "", 317, 315, 16, 24, "万"),
     rows::Press(buttons::CalculateGemBatch, "", 16, 349, 160, 32, "计算", CalculateGemBatch),
     rows::Press(buttons::ClearFields, "", 192, 349, 120, 32, "清空", ClearBatchFields),

@@ -48,22 +48,32 @@ constexpr ControlDef GridText(std::string_view name, std::string_view tabControl
     return row;
 }
 
-// A visible edit box: a screen reader names it after its caption label, and
-// Enter in it runs the default button, if any.
+// A visible edit box: a screen reader names it after the caption of its
+// label (the label's name), and Enter in it runs the default button, if any.
 constexpr ControlDef Field(std::string_view name, std::string_view container, int left, int top,
-                           int width, int height, std::string_view accessibleName,
+                           int width, int height, std::string_view label,
                            std::string_view defaultButton = {}) {
     ControlDef row = Placed(name, Kind::EditBox, container, left, top, width, height);
-    row.accessibleName = accessibleName;
+    row.label = label;
     row.defaultButton = defaultButton;
+    return row;
+}
+
+// A field in a grid of rows and columns, named after its row's caption and
+// then its column's.
+constexpr ControlDef GridField(std::string_view name, std::string_view container, int left, int top,
+                               int width, int height, std::string_view rowLabel,
+                               std::string_view columnLabel, std::string_view defaultButton) {
+    ControlDef row = Field(name, container, left, top, width, height, columnLabel, defaultButton);
+    row.rowLabel = rowLabel;
     return row;
 }
 
 // A result field holding hours until the points are full: resting the
 // pointer on it tells the same time in hours, minutes and seconds and when.
 constexpr ControlDef HoursField(std::string_view name, std::string_view container, int left,
-                                int top, int width, int height, std::string_view accessibleName) {
-    ControlDef row = Field(name, container, left, top, width, height, accessibleName);
+                                int top, int width, int height, std::string_view label) {
+    ControlDef row = Field(name, container, left, top, width, height, label);
     row.tip = Tip::RecoveryHours;
     return row;
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
 
 // The furniture pages' texts are laid out in character cells for the
 // desktop's grid label; a phone is too narrow for 62 cells, so the page shows
@@ -7,22 +8,26 @@
 // piece and its materials, and the limits grid turned so that its ten kinds
 // of furniture run down the page and the three house grades across.
 
-export function IsRecipeText(text) {
+export function isRecipeText(text) {
     return text.split("\r\n").every((line) => line.includes(" = "));
 }
 
-export function RecipeRows(text) {
+export function recipeRows(text) {
     return text.split("\r\n").map((line) => {
         const at = line.indexOf(" = ");
-        const materials = line.slice(at + 3).split(" + ").map((m) => m.trim());
+        const materials = line
+            .slice(at + 3)
+            .split(" + ")
+            .map((m) => m.trim());
         return { name: line.slice(0, at).trim(), materials };
     });
 }
 
 // The grid's rows of words, without its rule lines, turned: the first row
 // of the result is the heading of the grades.
-export function TurnedGrid(text) {
-    const rows = text.split("\r\n")
+export function turnedGrid(text) {
+    const rows = text
+        .split("\r\n")
         .filter((line) => !/^_+$/.test(line.trim()))
         .map((line) => line.trim().split(/ +/));
     const width = rows[0].length;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
 
 // The program's calculations, the very code of the desktop compiled to
 // WebAssembly (web/wasm), for the page and for node:
@@ -19,11 +20,18 @@
 // readRecoveryWait() tells the recovery hours' text as the desktop's tooltip
 // does (calc/RecoveryWait.h): rounded once to whole seconds and split, or
 // null for a text that is no finite, non-negative number of hours.
+//
+//   await calculations.ready()
+//
+// ready() settles once the module can take a call again after a failure
+// inside it (which makes a fresh instance), and rejects if that one could
+// not start.
 
-const encoder = new TextEncoder();
+import { decodeRecords, encodeRecords } from "./records.js";
+
 // Texts in and out are UTF-8; a byte sequence that is not (none that the
 // calculations write) would show as U+FFFD rather than stop the page.
-const decoder = new TextDecoder('utf-8');
+const decoder = new TextDecoder("utf-8");
 
 // The module is a WASI reactor that needs next to no system: no files, no
 // clock, no randomness. A C++ runtime check that fails (libc++ 19 brings
@@ -44,7 +52,7 @@ function wasiShim(memory) {
                 return WasiBadFileDescriptor;
             }
             const view = new DataView(memory().buffer);
-            let text = '';
+            let text = "";
             let written = 0;
             for (let i = 0; i < count; ++i) {
                 const at = view.getUint32(iovecs + 8 * i, true);
@@ -53,7 +61,7 @@ function wasiShim(memory) {
                 written += size;
             }
             text += decoder.decode();
-            if (text !== '') {
+            if (text !== "") {
                 console.error(`calculations: ${text.trimEnd()}`);
             }
             view.setUint32(writtenAt, written, true);
@@ -73,9 +81,10 @@ function wasiShim(memory) {
 
 function importsFor(module, memory) {
     const shim = wasiShim(memory);
+    /** @type {Record<string, Record<string, Function>>} */
     const imports = {};
     for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
-        if (from !== 'wasi_snapshot_preview1' || kind !== 'function' || !(name in shim)) {
+        if (from !== "wasi_snapshot_preview1" || kind !== "function" || !(name in shim)) {
             throw new Error(`the calculations module imports ${from}.${name}, which this page does not give`);
         }
         imports[from] ??= {};
@@ -89,62 +98,58 @@ async function compile(source) {
         return source;
     }
     if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) {
-        return WebAssembly.compile(source);
+        return WebAssembly.compile(/** @type {BufferSource} */ (source));
     }
-    const response = typeof source === 'string' || source instanceof URL ? await fetch(source) : source;
-    if (typeof Response === 'undefined' || !(response instanceof Response)) {
-        throw new TypeError('loadCalculations takes a URL, a Response or the module\'s bytes');
+    const response = typeof source === "string" || source instanceof URL ? await fetch(source) : source;
+    if (typeof Response === "undefined" || !(response instanceof Response)) {
+        throw new TypeError("loadCalculations takes a URL, a Response or the module's bytes");
     }
     if (!response.ok) {
         throw new Error(`the calculations module did not load: ${response.status} ${response.statusText}`);
     }
     // Streaming compilation needs the wasm media type; any other host still works.
-    const type = response.headers.get('Content-Type') ?? '';
-    if (typeof WebAssembly.compileStreaming === 'function' && type.split(';')[0].trim() === 'application/wasm') {
+    const type = response.headers.get("Content-Type") ?? "";
+    if (typeof WebAssembly.compileStreaming === "function" && type.split(";")[0].trim() === "application/wasm") {
         return WebAssembly.compileStreaming(response);
     }
     return WebAssembly.compile(await response.arrayBuffer());
 }
 
-// Requests and replies are runs of records: a byte count (32 bits,
-// little-endian) and that many bytes of UTF-8 (web/wasm/Records.h).
-function encodeRecords(texts) {
-    const encoded = texts.map((text) => encoder.encode(text));
-    const bytes = new Uint8Array(encoded.reduce((size, e) => size + 4 + e.length, 0));
-    const view = new DataView(bytes.buffer);
-    let at = 0;
-    for (const e of encoded) {
-        view.setUint32(at, e.length, true);
-        bytes.set(e, at + 4);
-        at += 4 + e.length;
-    }
-    return bytes;
-}
+const runStatus = ["done", "no handler of that name", "a malformed request", "too large a request"];
 
-function decodeRecords(bytes) {
-    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    const texts = [];
-    for (let at = 0; at < bytes.length;) {
-        const size = view.getUint32(at, true);
-        texts.push(decoder.decode(bytes.subarray(at + 4, at + 4 + size)));
-        at += 4 + size;
-    }
-    return texts;
-}
+/**
+ * What the module offers (web/wasm/Exports.cpp).
+ * @typedef {object} ModuleExports
+ * @property {WebAssembly.Memory} memory
+ * @property {() => void} _initialize
+ * @property {() => void} tollimar_handlers
+ * @property {(size: number) => number} tollimar_request
+ * @property {(size: number) => number} tollimar_run
+ * @property {(size: number) => number} tollimar_recovery_wait
+ * @property {() => number} tollimar_reply
+ * @property {() => number} tollimar_reply_size
+ */
 
-const RunStatus = ['done', 'no handler of that name', 'a malformed request', 'too large a request'];
-
+/**
+ * @param {WebAssembly.Module} module
+ * @returns {Promise<ModuleExports>}
+ */
 async function instantiate(module) {
-    let instance = null;
-    instance = await WebAssembly.instantiate(module, importsFor(module, () => instance.exports.memory));
-    instance.exports._initialize();
-    return instance.exports;
+    /** @type {ModuleExports | null} */
+    let exports = null;
+    const instance = await WebAssembly.instantiate(
+        module,
+        importsFor(module, () => exports.memory),
+    );
+    exports = /** @type {ModuleExports} */ (/** @type {unknown} */ (instance.exports));
+    exports._initialize();
+    return exports;
 }
 
 function readReply(exports) {
     const at = exports.tollimar_reply();
     const size = exports.tollimar_reply_size();
-    return decodeRecords(new Uint8Array(exports.memory.buffer, at, size).slice());
+    return decodeRecords(new Uint8Array(exports.memory.buffer, at, size)).map((record) => decoder.decode(record));
 }
 
 export async function loadCalculations(source) {
@@ -155,17 +160,18 @@ export async function loadCalculations(source) {
 
     // Sends the records through the request buffer to the export `runName`
     // and gives back the records of its reply.
+    /** @param {"tollimar_run" | "tollimar_recovery_wait"} runName */
     function exchange(runName, records, what) {
         const request = encodeRecords(records);
         const at = exports.tollimar_request(request.length);
         if (at === 0) {
-            throw new RangeError('the field texts are too large for the calculations');
+            throw new RangeError("the field texts are too large for the calculations");
         }
         // The request may have grown the memory: a fresh view of it.
         new Uint8Array(exports.memory.buffer, at, request.length).set(request);
         const status = exports[runName](request.length);
         if (status !== 0) {
-            throw new Error(`${what}: ${RunStatus[status] ?? `status ${status}`}`);
+            throw new Error(`${what}: ${runStatus[status] ?? `status ${status}`}`);
         }
         return readReply(exports);
     }
@@ -175,7 +181,7 @@ export async function loadCalculations(source) {
         for (const [control, text] of Object.entries(texts ?? {})) {
             record.push(control, String(text));
         }
-        const written = exchange('tollimar_run', record, handlerName);
+        const written = exchange("tollimar_run", record, handlerName);
         const pairs = [];
         for (let i = 0; i + 1 < written.length; i += 2) {
             pairs.push([written[i], written[i + 1]]);
@@ -184,7 +190,7 @@ export async function loadCalculations(source) {
     }
 
     function readRecoveryWaitOnce(text) {
-        const parts = exchange('tollimar_recovery_wait', [String(text)], 'readRecoveryWait');
+        const parts = exchange("tollimar_recovery_wait", [String(text)], "readRecoveryWait");
         if (parts.length !== 4) {
             return null;
         }
@@ -194,19 +200,42 @@ export async function loadCalculations(source) {
     }
 
     // A trap leaves the module's memory as it was mid-way: the instance is
-    // put aside and a fresh one made for the clicks after it.
+    // put aside and a fresh one made for the calls after it; ready() waits
+    // for it. A fresh one that fails to start is tried again by the next
+    // call or ready(), and its failure is what that call reports.
     let restarting = null;
+    let restartFailure = null;
     function restart() {
         exports = null;
-        restarting = instantiate(module).then((fresh) => {
-            exports = fresh;
-            restarting = null;
+        restartFailure = null;
+        restarting = instantiate(module)
+            .then(
+                (fresh) => {
+                    exports = fresh;
+                },
+                (error) => {
+                    restartFailure = error;
+                },
+            )
+            .finally(() => {
+                restarting = null;
+            });
+    }
+
+    function startFailure() {
+        return new Error(`the calculations could not start again: ${restartFailure?.message}`, {
+            cause: restartFailure,
         });
     }
 
     function guarded(call) {
         if (exports === null) {
-            throw new Error('the calculations are starting again after a failure; try once more');
+            if (restarting !== null) {
+                throw new Error("the calculations are starting again after a failure; try once more");
+            }
+            const failure = startFailure();
+            restart();
+            throw failure;
         }
         try {
             return call();
@@ -218,11 +247,18 @@ export async function loadCalculations(source) {
         }
     }
 
+    async function ready() {
+        if (exports === null && restarting === null) restart();
+        await restarting;
+        if (exports === null) throw startFailure();
+    }
+
     return Object.freeze({
         handlers,
+        ready,
         run(handlerName, texts) {
             if (!handlers.includes(handlerName)) {
-                throw new Error(`${handlerName}: ${RunStatus[1]}`);
+                throw new Error(`${handlerName}: ${runStatus[1]}`);
             }
             return guarded(() => runOnce(handlerName, texts));
         },

@@ -1,5 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
+
+// A box as wide as its text, and never narrower than the page made it, where
+// the engine does not size a box by its content (style.css's field-sizing).
+function fitToText(input, leastSize) {
+    input.size = Math.max(leastSize, input.value.length + 1);
+}
 
 // A window's fields by control name, as the calculations see them: the
 // visible inputs of its element, and its hidden scratch fields, which live
@@ -7,8 +14,26 @@
 export class WindowFields {
     constructor(element) {
         this.element = element;
+        /** @type {Map<string, HTMLInputElement>} */
         this.inputs = new Map();
-        for (const input of element.querySelectorAll("input[name]")) this.inputs.set(input.name, input);
+        for (const input of element.querySelectorAll("input[name]")) {
+            const field = /** @type {HTMLInputElement} */ (input);
+            this.inputs.set(field.name, field);
+            const size = field.size;
+            field.addEventListener("input", () => fitToText(field, size));
+            if (field.readOnly) {
+                // One tap takes the whole result, for the system's copy (by
+                // a range, which WebKit keeps once the tap's mouseup is its
+                // own; it undoes a select()).
+                const whole = () => field.setSelectionRange(0, field.value.length);
+                field.addEventListener("focus", whole);
+                field.addEventListener("mouseup", (event) => {
+                    event.preventDefault();
+                    whole();
+                });
+            }
+        }
+        this.sizes = new Map([...this.inputs].map(([name, input]) => [name, input.size]));
         this.scratch = new Map();
         for (const name of (element.dataset.scratch ?? "").split(" ").filter(Boolean)) this.scratch.set(name, "");
     }
@@ -32,6 +57,7 @@ export class WindowFields {
             const input = this.inputs.get(name);
             if (input) {
                 input.value = text;
+                fitToText(input, this.sizes.get(name));
                 input.scrollLeft = 0; // a long result shows its leading digits, as on the desktop
             } else if (this.scratch.has(name)) {
                 this.scratch.set(name, text);
@@ -40,6 +66,7 @@ export class WindowFields {
     }
 
     // The visible fields whose Enter runs `buttonName`: a calculator's inputs.
+    /** @returns {HTMLInputElement[]} */
     fieldsOf(buttonName) {
         return [...this.inputs.values()].filter((input) => input.dataset.default === buttonName);
     }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
 
 // The recovery hours told again as hours, minutes and seconds and the clock
 // time at which the points are full, in the desktop tip's words (the
@@ -8,17 +9,17 @@
 // module's (readRecoveryWait, the desktop's own code); the page adds it to
 // its clock and fills the templates in.
 
-function Fill(template, slots) {
+function fillTemplate(template, slots) {
     return template.replace(/\{(\w+)\}/g, (whole, slot) => (slot in slots ? String(slots[slot]) : whole));
 }
 
-function DayNumber(date) {
+function dayNumber(date) {
     return Date.UTC(date.getFullYear(), date.getMonth(), date.getDate()) / 86400000;
 }
 
 // The clock time `full`, in the template for its day as seen from `now`.
-export function FullAtText(templates, now, full) {
-    const days = DayNumber(full) - DayNumber(now);
+export function fullAtText(templates, now, full) {
+    const days = dayNumber(full) - dayNumber(now);
     const slots = {
         hour: String(full.getHours()).padStart(2, "0"),
         minute: String(full.getMinutes()).padStart(2, "0"),
@@ -26,24 +27,24 @@ export function FullAtText(templates, now, full) {
         day: full.getDate(),
         year: full.getFullYear(),
     };
-    if (days === 0) return Fill(templates.today, slots);
-    if (days === 1) return Fill(templates.tomorrow, slots);
-    return Fill(full.getFullYear() === now.getFullYear() ? templates.thisYear : templates.otherYear, slots);
+    if (days === 0) return fillTemplate(templates.today, slots);
+    if (days === 1) return fillTemplate(templates.tomorrow, slots);
+    return fillTemplate(full.getFullYear() === now.getFullYear() ? templates.thisYear : templates.otherYear, slots);
 }
 
 // The whole sentence for the hours' text and its wait (from
 // readRecoveryWait), or "" where the desktop shows no tip: no wait, or a
 // clock time past the year 9999.
-export function RecoveryTipText(hoursText, wait, templates, now) {
+export function recoveryTipText(hoursText, wait, templates, now) {
     if (!wait) return "";
     const full = new Date(now.getTime() + wait.totalSeconds * 1000);
     if (Number.isNaN(full.getTime()) || full.getFullYear() > 9999) return "";
-    return Fill(templates.sentence, {
+    return fillTemplate(templates.sentence, {
         hoursText,
         hours: wait.hours,
         minutes: wait.minutes,
         seconds: wait.seconds,
-        at: FullAtText(templates, now, full),
+        at: fullAtText(templates, now, full),
     });
 }
 
@@ -56,13 +57,19 @@ export class RecoveryTip {
         this.readWait = readWait;
         this.clock = clock;
         const d = paragraph.dataset;
-        this.templates = { sentence: d.sentence, today: d.today, tomorrow: d.tomorrow, thisYear: d.thisYear, otherYear: d.otherYear };
+        this.templates = {
+            sentence: d.sentence,
+            today: d.today,
+            tomorrow: d.tomorrow,
+            thisYear: d.thisYear,
+            otherYear: d.otherYear,
+        };
         input.addEventListener("input", () => this.update());
         this.update(); // for what was typed while the calculations loaded
     }
 
     update() {
         const text = this.input.value;
-        this.paragraph.textContent = RecoveryTipText(text, this.readWait(text), this.templates, this.clock());
+        this.paragraph.textContent = recoveryTipText(text, this.readWait(text), this.templates, this.clock());
     }
 }

@@ -1,52 +1,77 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
 
-// The service worker. The build puts `Site` in front of this code: the cache's
+// The service worker. The build puts `site` in front of this code: the cache's
 // name, made from the hashes of all files, and every file with its SHA-256.
-// A worker fills its own cache, whole and checked, before it takes over, and
-// then removes the caches of earlier deployments: a page is never served a
-// mix of old and new files.
+// A worker fills its own cache, whole and checked, before it can take over;
+// one whose install fails leaves no cache behind, and the next visit tries
+// again. A new deployment's worker waits until the page, told by it, asks it
+// to take over (the player accepts the page's notice); it then removes the
+// caches of earlier deployments. A page is never served a mix of old and new
+// files.
 
-const CachePrefix = "tollimar-";
+/** @type {ServiceWorkerGlobalScope} */
+const worker = /** @type {any} */ (self);
+const cachePrefix = "tollimar-";
 
-async function Hex(bytes) {
+async function hexDigest(bytes) {
     const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
     return [...digest].map((b) => b.toString(16).padStart(2, "0")).join("");
 }
 
-async function FillCache() {
-    const cache = await caches.open(Site.cache);
-    for (const [name, hash] of Site.files) {
+async function fillCache() {
+    // What an install cut short left is no part of this one.
+    await caches.delete(site.cache);
+    const cache = await caches.open(site.cache);
+    for (const [name, hash] of site.files) {
+        // Past the browser's HTTP cache, which may still hold the deployment before.
         const response = await fetch(new Request(name, { cache: "reload" }));
         if (!response.ok) throw new Error(`${name}: ${response.status}`);
         const bytes = await response.clone().arrayBuffer();
-        // A file of another deployment, from a cache on the way, fails the install.
-        if ((await Hex(bytes)) !== hash) throw new Error(`${name} is not this deployment's`);
+        if ((await hexDigest(bytes)) !== hash) throw new Error(`${name} is not this deployment's`);
         await cache.put(name, response);
     }
 }
 
-self.addEventListener("install", (event) => event.waitUntil(FillCache()));
+async function install() {
+    try {
+        await fillCache();
+    } catch (error) {
+        await caches.delete(site.cache);
+        throw error;
+    }
+}
 
-self.addEventListener("activate", (event) => {
-    event.waitUntil((async () => {
-        for (const name of await caches.keys()) {
-            if (name.startsWith(CachePrefix) && name !== Site.cache) await caches.delete(name);
-        }
-        await self.clients.claim();
-    })());
+worker.addEventListener("install", (event) => event.waitUntil(install()));
+
+worker.addEventListener("message", (event) => {
+    if (event.data === site.takeOverMessage) event.waitUntil(worker.skipWaiting());
 });
 
-async function Answer(request) {
-    const cache = await caches.open(Site.cache);
-    // The site's folder itself is the page.
-    const cached = (await cache.match(request, { ignoreSearch: true })) ??
-        (request.mode === "navigate" ? await cache.match("index.html") : undefined);
+worker.addEventListener("activate", (event) => {
+    event.waitUntil(
+        (async () => {
+            for (const name of await caches.keys()) {
+                if (name.startsWith(cachePrefix) && name !== site.cache) await caches.delete(name);
+            }
+            await worker.clients.claim();
+        })(),
+    );
+});
+
+async function answer(request) {
+    const cache = await caches.open(site.cache);
+    // The site's folder itself is the page; any other address not of the
+    // site goes to the network.
+    const folder = new URL(request.url).pathname === new URL(worker.registration.scope).pathname;
+    const cached =
+        (await cache.match(request, { ignoreSearch: true })) ?? (folder ? await cache.match("index.html") : undefined);
     return cached ?? fetch(request);
 }
 
-self.addEventListener("fetch", (event) => {
+worker.addEventListener("fetch", (event) => {
     const request = event.request;
-    if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-    event.respondWith(Answer(request));
+    if (request.method !== "GET" || new URL(request.url).origin !== worker.location.origin) return;
+    event.respondWith(answer(request));
 });

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tollimar developers
 // SPDX-License-Identifier: MIT
+// @ts-check
 
 // A tab control's pages: a tab shows its page and hides the others. Every tab
 // is on the Tab key's way and Enter or a tap selects it; the arrow keys move
 // between tabs as well.
-export function BindTabs(tablist) {
+export function bindTabs(tablist) {
     const tabs = [...tablist.querySelectorAll('[role="tab"]')];
     const select = (chosen) => {
         for (const tab of tabs) {

@@ -3,7 +3,8 @@
 
 // Each of the program's windows, built and shown under the offscreen
 // platform on the program's own runtime and look, against its reviewed
-// record (FormRecord.h), which is compiled in from this folder.
+// record (FormRecord.h), read from this folder of the source tree as the
+// test runs.
 //
 // Run with --write FOLDER, the binary writes the records of the windows as
 // they are built now into FOLDER instead of testing: the build's target
@@ -82,8 +83,9 @@ std::string WindowName(const ::testing::TestParamInfo<const ui::WindowDef*>& tes
 class BuiltForm : public ::testing::TestWithParam<const ui::WindowDef*> {};
 
 TEST_P(BuiltForm, ShowsWhatItsRecordSays) {
-    QFile file(QStringLiteral(":/forms/") + RecordName(*GetParam()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no record " << file.fileName().toStdString();
+    QFile file(QStringLiteral(TOLLIMAR_FORM_RECORDS "/") + RecordName(*GetParam()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+        << "cannot read the record " << file.fileName().toStdString();
     const formrecord::Parsed reviewed = formrecord::Parse(QString::fromUtf8(file.readAll()));
     ASSERT_TRUE(reviewed.fault.isEmpty()) << reviewed.fault.toStdString();
     ASSERT_FALSE(reviewed.record.empty());
