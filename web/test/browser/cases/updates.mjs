@@ -120,7 +120,10 @@ export function defineUpdateCases(defineCase, page) {
         await t.waitControlled();
         await t.stopServer();
         await t.browser.go(t.address + recovery.fragment);
-        await t.browser.run("location.reload();");
+        // The reload begins after the script returns: until the old page is
+        // gone, its results would pass for the reloaded page's.
+        await t.browser.run("window.reloadAsked = true; location.reload();");
+        await t.browser.wait(() => t.browser.run("return !window.reloadAsked;"), "the reloaded page");
         await t.waitReady();
         await t.expectResults(mainName, recovery.results, "the hours offline");
     });
