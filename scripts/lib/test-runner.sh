@@ -114,18 +114,32 @@ start_lane() {
     set +m
 }
 
+# Whether any process of the lane whose group is PID still runs (a zombie
+# has ended): the lane's own shell ends at the first TERM, while what it
+# started may still be tidying up.
+# (From /proc, since a bare machine may have no ps; cat reads on past a
+# process that ends meanwhile.)
+lane_group_runs() {
+    cat /proc/[0-9]*/stat 2>/dev/null |
+        awk -v group="$1" '{ sub(/^.*\) /, "") } $3 == group && $1 != "Z" { found = 1 } END { exit !found }'
+}
+
 # Ends every lane that still runs, with all it started: TERM first, so that
-# the scripts' own clean-up runs, then, after 20 s at the most, KILL for
-# whatever is left.
+# the scripts' own clean-up runs (the Debian 13 stage's removes its work
+# folder), then, once every process of the lanes has ended or after 20 s at
+# the most, KILL for whatever is left.
 stop_lanes() {
     local pid alive=()
     for pid in "${lane_pids[@]}"; do
-        kill -0 "$pid" 2>/dev/null && alive+=("$pid") && kill -TERM -- "-$pid" 2>/dev/null
+        if lane_group_runs "$pid"; then
+            alive+=("$pid")
+            kill -TERM -- "-$pid" 2>/dev/null || true
+        fi
     done
     [ ${#alive[@]} -gt 0 ] || return 0
     for _ in $(seq 20); do
         for pid in "${alive[@]}"; do
-            if kill -0 "$pid" 2>/dev/null; then
+            if lane_group_runs "$pid"; then
                 sleep 1
                 continue 2
             fi

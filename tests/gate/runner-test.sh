@@ -24,6 +24,10 @@ scenario() {
         stage_skips() { echo "SKIPPED: nothing to do here"; return 77; }
         stage_breaks() { sleep 2; echo "the output of breaks"; false; echo "breaks went on"; }
         stage_slow() {
+            # A script that tidies up as it ends, as the Debian 13 stage does.
+            if [ -f "$scratch/tidies" ]; then
+                bash -c "trap \"sleep 2; touch $scratch/tidied\" EXIT; sleep 60"
+            fi
             sleep 2
             echo "the output of slow"
             [ ! -f "$scratch/stubborn" ] || trap "" TERM
@@ -90,6 +94,16 @@ later not
 slow stopped" "$(tail -n4 <<<"$out" | cut -d' ' -f1,2)"
 expect_true "the stage after the failure never ran" bash -c "! grep -q 'the output of later' <<<'$out'"
 expect_true "a stage stops at its first failing command" bash -c "! grep -q 'breaks went on' <<<'$out'"
+
+# A lane whose stage tidies up as it ends is given the time to, though
+# the lane itself ends at once.
+rm -f "$scratch/long"
+: >"$scratch/tidies"
+out=$(scenario breaks)
+expect_equal "a run whose other lane tidies up" "status 1" "$(head -n1 <<<"$out")"
+expect_true "the other lane's clean-up ran to its end" test -f "$scratch/tidied"
+rm -f "$scratch/tidies"
+: >"$scratch/long"
 
 # A lane that will not end when asked is made to, with what it started.
 : >"$scratch/stubborn"
