@@ -114,14 +114,12 @@ start_lane() {
     set +m
 }
 
-# Whether any process of the lane whose group is PID still runs (a zombie
-# has ended): the lane's own shell ends at the first TERM, while what it
-# started may still be tidying up.
-# (From /proc, since a bare machine may have no ps; cat reads on past a
-# process that ends meanwhile.)
+# Whether any process of the lane whose group is PID still runs: the lane's
+# own shell ends at the first TERM, while what it started may still be
+# tidying up. (This shell reaps the lane's shell as it ends, so only the
+# lane's other processes keep the group.)
 lane_group_runs() {
-    cat /proc/[0-9]*/stat 2>/dev/null |
-        awk -v group="$1" '{ sub(/^.*\) /, "") } $3 == group && $1 != "Z" { found = 1 } END { exit !found }'
+    kill -0 -- "-$1" 2>/dev/null
 }
 
 # Ends every lane that still runs, with all it started: TERM first, so that
