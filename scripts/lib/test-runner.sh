@@ -125,9 +125,10 @@ lane_group_runs() {
 # Ends every lane that still runs, with all it started: TERM first, so that
 # the scripts' own clean-up runs (the Debian 13 stage's removes its work
 # folder), then, once every process of the lanes has ended or after 20 s at
-# the most, KILL for whatever is left.
+# the most (TOLLIMAR_LANE_GRACE, for the gate's own tests), KILL for
+# whatever is left.
 stop_lanes() {
-    local pid alive=()
+    local pid alive=() grace=${TOLLIMAR_LANE_GRACE:-20}
     for pid in "${lane_pids[@]}"; do
         if lane_group_runs "$pid"; then
             alive+=("$pid")
@@ -135,7 +136,7 @@ stop_lanes() {
         fi
     done
     [ ${#alive[@]} -gt 0 ] || return 0
-    for _ in $(seq 20); do
+    for _ in $(seq "$grace"); do
         for pid in "${alive[@]}"; do
             if lane_group_runs "$pid"; then
                 sleep 1

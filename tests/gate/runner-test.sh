@@ -16,6 +16,8 @@ scenario() {
     timeout -k 5 60 bash -c '
         set -euo pipefail
         source "$1/scripts/lib/test-runner.sh"
+        # A stubborn lane is killed after 4 s instead of 20.
+        export TOLLIMAR_LANE_GRACE=4
         scratch=$2
         shift 2
         declare -A stage_about=([fine]="passes" [skips]="skips" [breaks]="fails"
