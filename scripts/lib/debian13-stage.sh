@@ -80,7 +80,7 @@ fi
 
 source scripts/lib/packages.sh
 ensure_packages "${DEBIAN_ROOT_PACKAGES[@]}" nodejs
-command -v npm >/dev/null || ensure_packages npm
+ensure_packages $(npm_package)
 
 # The first deb entry for this machine's own release, in either format of
 # apt's sources.

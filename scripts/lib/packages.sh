@@ -86,3 +86,10 @@ fuzz_packages() {
 # as a package of its own from Debian's; scripts/lib/web-stage.sh installs
 # it only where the npm command is missing.
 WEB_TEST_PACKAGES=(chromium chromium-driver webkit2gtk-driver firefox-esr xvfb xauth)
+
+# npm comes with nodejs from some sources and as a package of its own from
+# Debian's: the package's name where the command is missing, else nothing
+# (so: ensure_packages $(npm_package)).
+npm_package() {
+    command -v npm >/dev/null || echo npm
+}

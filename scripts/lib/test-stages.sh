@@ -36,12 +36,6 @@ stage_packages() {
     esac
 }
 
-# npm comes with nodejs from some sources and as a package of its own from
-# Debian's: only where the command is missing.
-npm_package() {
-    command -v npm >/dev/null || echo npm
-}
-
 # A style check that finds something fails; one whose tool is a version
 # the rules are not set for exits 77 and is reported as skipped.
 lint_or_skip() {

@@ -18,7 +18,7 @@ source scripts/lib/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 preset=${1:-app}
 npm_installed=${2:-}
-[ "$npm_installed" = --npm-installed ] || command -v npm >/dev/null || ensure_packages npm
+[ "$npm_installed" = --npm-installed ] || ensure_packages $(npm_package)
 
 start=$(date +%s)
 bash scripts/lib/web-build.sh "$preset"
